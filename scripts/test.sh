@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test, then again under ASan and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+install_missing "${BUILD_PACKAGES[@]}"
+
+configure_and_build build -DCMAKE_BUILD_TYPE=Debug
+ctest --test-dir build --output-on-failure
+
+configure_and_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-sanitize --output-on-failure
