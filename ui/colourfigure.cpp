@@ -1,0 +1,107 @@
+#include "colourfigure.h"
+
+#include "toolkit.h"
+
+#include <QPainter>
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+
+namespace ui {
+namespace {
+
+constexpr int penWidth = 14;
+
+struct Ramp
+{
+    QStringView phase;
+    QStringView nextPhase;
+    quint32 (*colour)(int step, int fade);
+};
+
+const Ramp ramps[] = {
+    { u"blue", u"green", [](int step, int fade) { return ColourCycle::pack(fade, 0, step); } },
+    { u"green", u"red", [](int step, int fade) { return ColourCycle::pack(0, step, fade); } },
+    { u"red", u"blue", [](int step, int fade) { return ColourCycle::pack(step, fade, 0); } },
+};
+
+} // namespace
+
+void ColourCycle::activate()
+{
+    colourPhase = u"blue"_qs;
+    fadeLevel = 256;
+}
+
+void ColourCycle::nextFigureColour()
+{
+    for (const Ramp &ramp : ramps) {
+        if (colourPhase != ramp.phase)
+            continue;
+        ++rampStep;
+        --fadeLevel;
+        figureColour = ramp.colour(rampStep, fadeLevel);
+        if (rampStep == 255) {
+            rampStep = 0;
+            fadeLevel = 256;
+            colourPhase = ramp.nextPhase.toString();
+        }
+        return;
+    }
+}
+
+ColourFigure::ColourFigure(QWidget *window, int intervalMs, const QString &timerName)
+    : QObject(window), m_window(window)
+{
+    connect(addTimer(this, timerName, intervalMs), &QTimer::timeout, this, &ColourFigure::nextFigureColour);
+}
+
+void ColourFigure::nextFigureColour()
+{
+    m_cycle.nextFigureColour();
+    m_window->update(region());
+}
+
+QRectF ColourFigure::outline() const
+{
+    // The window's own scale runs from (-100, 100) at the top left to (100, -100) at the bottom
+    // right; the figure's corners stand half a percent inside, at (-99, 99) and (99, -99).
+    const QSizeF size = m_window->size();
+    const QTransform userScale(size.width() / 200, 0, 0, -size.height() / 200, size.width() / 2,
+                               size.height() / 2);
+    return userScale.mapRect(QRectF(QPointF(-99, 99), QPointF(99, -99)));
+}
+
+QRegion ColourFigure::region() const
+{
+    const QRect line = outline().toAlignedRect();
+    const int reach = penWidth / 2 + 1;
+    return QRegion(line.adjusted(-reach, -reach, reach, reach))
+            .subtracted(QRegion(line.adjusted(reach, reach, -reach, -reach)));
+}
+
+void ColourFigure::paint(QPainter &painter) const
+{
+    const quint32 c = m_cycle.figureColour;
+    painter.setPen(QPen(QColor(c & 0xff, c >> 8 & 0xff, c >> 16 & 0xff), penWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(outline());
+}
+
+DecoratedWindow::DecoratedWindow(QWidget *parent, int figureIntervalMs, const QString &timerName)
+    : ProgramWindow(parent), m_figure(new ColourFigure(this, figureIntervalMs, timerName))
+{
+}
+
+void DecoratedWindow::onActivation()
+{
+    m_figure->activate();
+}
+
+void DecoratedWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    m_figure->paint(painter);
+}
+
+} // namespace ui

@@ -1,0 +1,138 @@
+#include "form1.h"
+
+#include "form2.h"
+#include "form3.h"
+#include "frmsplash.h"
+#include "teamsearch.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace ui {
+namespace {
+
+QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, QRect place)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setFont(designFont(u"MS Sans Serif"_qs, 12, true));
+    return button;
+}
+
+QString groupName(int group)
+{
+    return u"Group "_qs + QString::number(group);
+}
+
+} // namespace
+
+Form1::Form1() : DecoratedWindow(nullptr, 80, u"Timer1"_qs)
+{
+    setObjectName(u"Form1"_qs);
+    setWindowTitle(u"The 62 world cup qualified groups"_qs);
+    setBackground(this, QPalette::Window, Qt::white);
+    setGeometry(twipsRect(1755, 900, 12480, 9210));
+
+    // Created in tab order: the draw button first, so it holds the focus at the start.
+    Generate = addButton(this, u"Generate"_qs, u"Generate the groups"_qs, twipsRect(6720, 8520, 2775, 495));
+    Command2 = addButton(this, u"Command2"_qs, u"Exit"_qs, twipsRect(6720, 8520, 2775, 495));
+    Command2->hide();
+    for (QPushButton *button : { Generate, Command2 })
+        setBackground(button, QPalette::Button, Qt::white);
+    KnockOut = addButton(this, u"KnockOut"_qs, u"Knockout matches"_qs, twipsRect(3600, 8520, 2775, 495));
+    KnockOut->setEnabled(false);
+
+    textrSökt = new QLineEdit(this);
+    textrSökt->setObjectName(u"textrSökt"_qs);
+    textrSökt->setGeometry(twipsRect(600, 315, 2895, 420));
+    textrSökt->setFont(designFont(u"MS Sans Serif"_qs, 12, true));
+    textrSökt->hide();
+    Search3 = addButton(this, u"Search3"_qs, u"Search for country"_qs, twipsRect(3960, 240, 3015, 495));
+    Search3->hide();
+
+    for (int i = 0; i < draw::groupCount; ++i) {
+        const int column = i % 4, row = i / 4;
+        auto *box = new QComboBox(this);
+        box->setObjectName(u"Combo"_qs + QString::number(i));
+        box->setEditable(true);
+        box->setEditText(groupName(i + 1));
+        box->setGeometry(twipsRect(600 + 3000 * column, 840 + 480 * row, 2535, 315));
+        Combo.append(box);
+        Label.append(addLabel(this, u"Label"_qs + QString::number(i), QString::number(i + 1),
+                              360 + 3000 * column, 960 + 480 * row, font()));
+    }
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(u"Label1"_qs);
+    Label1->setGeometry(twipsRect(7320, 360, 4335, 375));
+    Label1->setFont(designFont(u"MS Sans Serif"_qs, 12, true));
+    List1 = new QListWidget(this);
+    List1->setObjectName(u"List1"_qs);
+    List1->setGeometry(twipsRect(8040, 240, 2295, 450));
+    List1->hide();
+    addLabel(this, u"Label2"_qs, u"Based on FIFA:s ranking from April 2007"_qs, 480, 8520, font());
+    addLabel(this, u"Label22"_qs, creditText(), 10320, 8520, font());
+
+    connect(Generate, &QPushButton::clicked, this, &Form1::generateClicked);
+    connect(Search3, &QPushButton::clicked, this, &Form1::searchClicked);
+    connect(KnockOut, &QPushButton::clicked, this, &Form1::knockOutClicked);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+
+    showActive(new frmSplash(this));
+    m_source.reseed();
+    draw::fillGroupPots(m_draw.potTeams);
+}
+
+void Form1::onActivation()
+{
+    DecoratedWindow::onActivation();
+    foundTeam = draw::falseFlag;
+}
+
+void Form1::generateClicked()
+{
+    Generate->hide();
+    Command2->show();
+    draw::drawGroups(m_draw, m_source);
+    for (int i = 0; i < draw::groupCount; ++i) {
+        Combo[i]->addItems(draw::groupMembers(m_draw.groupTeams, i + 1));
+        Combo[i]->setEditText(groupName(i + 1)); // the box keeps showing its group's name
+    }
+    lagNr = draw::findSwedenGroup(m_draw.groupTeams);
+    if (lagNr > 0) {
+        const QComboBox *swedensBox = Combo[lagNr - 1];
+        for (int item = 0; item < swedensBox->count(); ++item)
+            List1->addItem(swedensBox->itemText(item));
+    }
+    Search3->show();
+    textrSökt->show();
+    showActive(new Form2(*this));
+    KnockOut->setEnabled(true);
+}
+
+void Form1::searchClicked()
+{
+    QList<QStringList> boxes;
+    for (const QComboBox *box : std::as_const(Combo)) {
+        QStringList items;
+        for (int item = 0; item < box->count(); ++item)
+            items.append(box->itemText(item));
+        boxes.append(items);
+    }
+    const draw::SearchResult result = draw::searchTeam(textrSökt->text(), boxes, foundTeam);
+    Label1->setText(result.caption);
+    if (result.focusBox >= 0)
+        Combo[result.focusBox]->setFocus();
+}
+
+void Form1::knockOutClicked()
+{
+    showActive(new Form3(*this));
+    KnockOut->setEnabled(false);
+}
+
+} // namespace ui

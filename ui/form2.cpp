@@ -1,0 +1,66 @@
+#include "form2.h"
+
+#include "form1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace ui {
+Form2::Form2(Form1 &mainWindow) : DecoratedWindow(&mainWindow, 60, u"Timer3"_qs), m_main(mainWindow)
+{
+    setObjectName(u"Form2"_qs);
+    setWindowTitle(u"Swedens group"_qs);
+    setBackground(this, QPalette::Window, Qt::white);
+    setGeometry(twipsRect(2460, 1470, 9300, 4200));
+
+    // Created in tab order: the button first, so it holds the focus.
+    auto *Command1 = new QPushButton(u"Show all groups"_qs, this);
+    Command1->setObjectName(u"Command1"_qs);
+    Command1->setGeometry(twipsRect(3360, 3240, 2295, 735));
+    Command1->setFont(designFont(u"MS Sans Serif"_qs, 12, true));
+    sverigeList = new QListWidget(this);
+    sverigeList->setObjectName(u"sverigeList"_qs);
+    sverigeList->setGeometry(twipsRect(600, 1320, 8175, 1800));
+    sverigeList->setFont(designFont(u"MS Sans Serif"_qs, 18));
+    Label1 = addLabel(this, u"Label1"_qs, u"The members of the Swedish group are:"_qs, 720, 480,
+                      designFont(u"MS Sans Serif"_qs, 18, true));
+    Label2 = new QLabel(this);
+    Label2->setObjectName(u"Label2"_qs);
+    Label2->setGeometry(twipsRect(600, 3360, 3375, 615));
+    Label2->setFont(designFont(u"MS Sans Serif"_qs, 18));
+    addLabel(this, u"Label22"_qs, creditText(), 6960, 3600, font());
+
+    Timer1 = addTimer(this, u"Timer1"_qs, 2500);
+    Timer2 = addTimer(this, u"Timer2"_qs, 200);
+    connect(Timer1, &QTimer::timeout, this, &Form2::revealNext);
+    connect(Timer2, &QTimer::timeout, Label2, [this] { Label2->setVisible(Label2->isHidden()); });
+    connect(Command1, &QPushButton::clicked, this, &Form2::showAllGroups);
+
+    memberCount = qint16(m_main.List1->count());
+    Label2->setText(u"Group Nr "_qs + QString::number(m_main.lagNr));
+    setCaption(Label1, u"The "_qs + QString::number(memberCount) + u" members of the Swedish group are:"_qs);
+}
+
+void Form2::revealNext()
+{
+    if (shownCount < memberCount) {
+        sverigeList->addItem(m_main.List1->item(shownCount)->text());
+        ++shownCount;
+    } else {
+        Timer1->stop();
+        Timer2->stop();
+        Label2->hide();
+    }
+}
+
+void Form2::showAllGroups()
+{
+    showActive(&m_main);
+    close();
+    m_main.textrSökt->setFocus();
+}
+
+} // namespace ui

@@ -1,0 +1,48 @@
+#include "form3.h"
+
+#include "form1.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace ui {
+
+Form3::Form3(Form1 &mainWindow) : DecoratedWindow(&mainWindow, 60, u"Timer3"_qs)
+{
+    setObjectName(u"Form3"_qs);
+    setWindowTitle(u"Knockout matches "_qs);
+    // The colour the system gives title-bar text, white in the standard scheme.
+    setBackground(this, QPalette::Window, palette().color(QPalette::HighlightedText));
+    resize(twips(11295), twips(3885));
+
+    auto *Command1 = new QPushButton(u"Close window"_qs, this);
+    Command1->setObjectName(u"Command1"_qs);
+    Command1->setGeometry(twipsRect(3960, 3000, 2775, 495));
+    Command1->setFont(designFont(u"MS Sans Serif"_qs, 12, true));
+    connect(Command1, &QPushButton::clicked, this, [this, &mainWindow] {
+        showActive(&mainWindow);
+        close();
+    });
+
+    addLabel(this, u"Label4"_qs, u"Possible knockout matches "_qs, 2880, 120,
+             designFont(u"MS Sans Serif"_qs, 18, true));
+    addLabel(this, u"Label22"_qs, creditText(), 8640, 3240, font());
+
+    draw::drawKnockoutPairs(m_draw, m_source);
+    const struct
+    {
+        const char16_t *name;
+        int left, first, last;
+    } columns[] = { { u"Label1", 1500, 1, 11 }, { u"Label2", 4920, 12, 21 }, { u"Label3", 8520, 22, 31 } };
+    for (const auto &column : columns) {
+        // One pair to a line: the column text ends each pair with a carriage return.
+        QString text = draw::knockoutColumnText(m_draw, column.first, column.last);
+        text.chop(1);
+        text.replace(u'\r', u'\n');
+        QLabel *label = addLabel(this, QString::fromUtf16(column.name), text, column.left, 720,
+                                 designFont(u"MS Sans Serif"_qs, 8.25, true));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,56 @@
+#include "frmsplash.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+namespace ui {
+
+frmSplash::frmSplash(QWidget *mainWindow)
+    : ProgramWindow(mainWindow, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(u"frmSplash"_qs);
+    setBackground(this, QPalette::Window, QColor(0, 0, 192));
+    QRect place = twipsRect(0, 0, 7380, 4245);
+    place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    setGeometry(place);
+
+    auto *Frame1 = new Panel(this);
+    Frame1->setObjectName(u"Frame1"_qs);
+    Frame1->setGeometry(twipsRect(150, 60, 7080, 4050));
+    setBackground(Frame1, QPalette::Window, Qt::white);
+    connect(Frame1, &Panel::clicked, this, &QWidget::close);
+
+    addLabel(Frame1, u"lblCompanyProduct"_qs, u"Duziruru Rid Uva Darodidoro Duzire"_qs, 240, 480,
+             designFont(u"Arial"_qs, 18, true));
+    auto *imgLogo = new QLabel(Frame1);
+    imgLogo->setObjectName(u"imgLogo"_qs);
+    imgLogo->setGeometry(twipsRect(120, 1395, 2895, 2145));
+    imgLogo->setPixmap(QPixmap(u":/worldmap.png"_qs));
+    imgLogo->setScaledContents(true);
+    auto *Label1 = new QLabel(u"Viruv Ize Revavideza Rodizivivi Vozozi"_qs, Frame1);
+    Label1->setObjectName(u"Label1"_qs);
+    Label1->setGeometry(twipsRect(3120, 1440, 3855, 975));
+    Label1->setFont(designFont(u"MS Sans Serif"_qs, 18, true));
+    Label1->setWordWrap(true);
+    addLabel(Frame1, u"lblVersion"_qs, u"Version 3.0"_qs, 5520, 2880, designFont(u"Arial"_qs, 12, true));
+    addLabel(Frame1, u"lblCredit"_qs, creditText(), 5040, 3720, designFont(u"Arial"_qs, 8.25));
+
+    connect(addTimer(this, u"Timer1"_qs, 4000), &QTimer::timeout, this, [this, mainWindow] {
+        showActive(mainWindow);
+        close();
+    });
+}
+
+void frmSplash::keyPressEvent(QKeyEvent *event)
+{
+    // Keys that type a character, Enter, Escape and Backspace included; not arrows or Shift.
+    if (!event->text().isEmpty())
+        close();
+    else
+        ProgramWindow::keyPressEvent(event);
+}
+
+} // namespace ui

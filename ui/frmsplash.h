@@ -1,0 +1,18 @@
+#pragma once
+
+#include "toolkit.h"
+
+namespace ui {
+
+// The title card shown at start. It closes on a key that types a character, on a click on its
+// white panel, or after four seconds, when it brings the main window forward.
+class frmSplash : public ProgramWindow
+{
+public:
+    explicit frmSplash(QWidget *mainWindow);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+} // namespace ui

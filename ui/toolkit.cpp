@@ -1,0 +1,107 @@
+#include "toolkit.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace ui {
+
+QFont designFont(const QString &family, qreal points, bool bold)
+{
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(u"MS Sans Serif"_qs, { u"Liberation Sans"_qs, u"Arial"_qs });
+        QFont::insertSubstitutions(u"Arial"_qs, { u"Liberation Sans"_qs });
+        return true;
+    }();
+    Q_UNUSED(substituted);
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void setBackground(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QString creditText()
+{
+    return u"By the draw team"_qs;
+}
+
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                 const QFont &font)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->move(twips(left), twips(top));
+    setCaption(label, caption);
+    return label;
+}
+
+QTimer *addTimer(QObject *parent, const QString &name, int intervalMs)
+{
+    auto *timer = new QTimer(parent);
+    timer->setObjectName(name);
+    timer->start(intervalMs);
+    return timer;
+}
+
+void setCaption(QLabel *label, const QString &caption)
+{
+    label->setText(caption);
+    label->adjustSize();
+}
+
+void showActive(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QPointer<QWidget> ProgramWindow::s_lastActive;
+
+ProgramWindow::ProgramWindow(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(designFont(u"MS Sans Serif"_qs, 8.25));
+}
+
+bool ProgramWindow::event(QEvent *event)
+{
+    // The platform also activates a window when the user returns from another program; that
+    // leaves the program's last active window unchanged and is no activation of ours.
+    if (event->type() == QEvent::WindowActivate && s_lastActive != this) {
+        s_lastActive = this;
+        onActivation();
+    }
+    return QWidget::event(event);
+}
+
+void Panel::childEvent(QChildEvent *event)
+{
+    // A click that a control leaves unhandled would otherwise reach the panel.
+    if (event->polished())
+        static_cast<QWidget *>(event->child())->setAttribute(Qt::WA_NoMousePropagation);
+    QFrame::childEvent(event);
+}
+
+void Panel::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+}
+
+} // namespace ui

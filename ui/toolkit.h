@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QFrame>
+#include <QPalette>
+#include <QPointer>
+#include <QRect>
+#include <QtMath>
+
+class QLabel;
+class QTimer;
+
+namespace ui {
+
+// Window geometry is designed in twips: 1/1440 inch, 15 to a device-independent pixel.
+constexpr int twips(int value)
+{
+    return qRound(value / 15.0);
+}
+
+constexpr QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+// A font by its designed family, points and weight; the Windows families map to metric twins.
+QFont designFont(const QString &family, qreal points, bool bold = false);
+
+// Sets the colour a widget fills its background with; its controls keep their own colours.
+void setBackground(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
+
+// The credit line every window carries at the foot.
+QString creditText();
+
+// A transparent label at a place in twips, sized to its caption.
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                 const QFont &font);
+
+// A timer that runs from now on, ticking every intervalMs.
+QTimer *addTimer(QObject *parent, const QString &name, int intervalMs);
+
+// Replaces a label's caption and sizes the label to it again.
+void setCaption(QLabel *label, const QString &caption);
+
+// Shows the window, brings it to the front and makes it the active window.
+void showActive(QWidget *window);
+
+// A top-level window of the program. It closes for good, and tells apart becoming the program's
+// active window from a mere return to the program: only the first calls onActivation().
+class ProgramWindow : public QWidget
+{
+public:
+    explicit ProgramWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::Window);
+
+protected:
+    bool event(QEvent *event) override;
+    virtual void onActivation() { }
+
+private:
+    static QPointer<QWidget> s_lastActive;
+};
+
+// A panel that holds controls and reports a click on itself, but not on the controls it holds.
+class Panel : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit Panel(QWidget *parent) : QFrame(parent) { }
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void childEvent(QChildEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+} // namespace ui
