@@ -594,12 +594,13 @@ SHADE_STEPS = (0.2, 0.6, 0.9)
 SEA_SHADES = [(20, 60, 160), (35, 95, 205), (60, 130, 235), (110, 170, 245)]
 LAND_SHADES = [(15, 115, 25), (35, 155, 40), (70, 190, 55), (125, 210, 90)]
 
-# Land shown on the globe.  The small Arctic islands are left out: at icon
-# size they only add specks.  Baffin Island is the first of the North
-# American islands; the ones from Newfoundland on are kept.
+# Land shown on the globe: the Americas, plus the edge of Africa on the rim.
+# The small Arctic islands and Europe are left out: at icon size they only
+# add specks.  Baffin Island is the first of the North American islands;
+# the ones from Newfoundland on are kept.
 GLOBE_LAND = [NORTH_AMERICA_MAINLAND, GREENLAND, SOUTH_AMERICA] \
     + NORTH_AMERICA_ISLANDS[:1] + NORTH_AMERICA_ISLANDS[7:] \
-    + [AFRICA_MAINLAND, EUROPE_MAINLAND] + EUROPE_ISLANDS[:3]
+    + [AFRICA_MAINLAND]
 
 
 def orthographic(lon, lat):
@@ -670,20 +671,16 @@ GLOBE_16_PIXELS = [
 
 def land_pixels(size, land_threshold):
     """Which icon pixels are land, as a set of (x, y).  Lone specks of land
-    or sea, with at most one like neighbour, are removed."""
-    if pixels_by_hand:
-        land = {(x, y) for y, row in enumerate(pixels_by_hand)
-                for x, char in enumerate(row) if char == "L"}
-    else:
-        land = land_pixels(size, land_threshold)
+    or sea, with no like neighbour at all, are removed."""
+    coverage = land_coverage(size).load()
     land = {(x, y) for y in range(size) for x in range(size)
             if coverage[x, y] >= land_threshold * 255}
     cleaned = set()
     for y in range(size):
         for x in range(size):
             alike = sum(((x + dx, y + dy) in land) == ((x, y) in land)
-                        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
-            if ((x, y) in land) == (alike >= 2):
+                        for dx in (-1, 0, 1) for dy in (-1, 0, 1)) - 1
+            if ((x, y) in land) == (alike >= 1):
                 cleaned.add((x, y))
     return cleaned
 
@@ -734,13 +731,12 @@ def draw_globe(path, size, land_threshold=0.5, pixels_by_hand=None):
 
     flat = [c for rgb in palette for c in rgb]
     icon.putpalette(flat)
-    icon.info["transparency"] = TRANSPARENT
-    icon.save(path, optimize=False, transparency=TRANSPARENT, bits=4)
+    icon.save(path, optimize=False, transparency=TRANSPARENT)
 
 
 def main():
     draw_worldmap(os.path.join(HERE, "worldmap.png"))
-    draw_globe(os.path.join(HERE, "globe-32.png"), 32, 0.5)
+    draw_globe(os.path.join(HERE, "globe-32.png"), 32, 0.45)
     draw_globe(os.path.join(HERE, "globe-16.png"), 16,
                pixels_by_hand=GLOBE_16_PIXELS)
 
