@@ -57,12 +57,12 @@ Form1::Form1() : DecoratedWindow(nullptr, 80, u"Timer1"_qs)
     for (int i = 0; i < draw::groupCount; ++i) {
         const int column = i % 4, row = i / 4;
         auto *box = new QComboBox(this);
-        box->setObjectName(u"Combo"_qs + QString::number(i));
+        box->setObjectName(u"Combo(%1)"_qs.arg(i));
         box->setEditable(true);
         box->setEditText(groupName(i + 1));
         box->setGeometry(twipsRect(600 + 3000 * column, 840 + 480 * row, 2535, 315));
         Combo.append(box);
-        Label.append(addLabel(this, u"Label"_qs + QString::number(i), QString::number(i + 1),
+        Label.append(addLabel(this, u"Label(%1)"_qs.arg(i), QString::number(i + 1),
                               360 + 3000 * column, 960 + 480 * row, font()));
     }
 
@@ -80,11 +80,33 @@ Form1::Form1() : DecoratedWindow(nullptr, 80, u"Timer1"_qs)
     connect(Generate, &QPushButton::clicked, this, &Form1::generateClicked);
     connect(Search3, &QPushButton::clicked, this, &Form1::searchClicked);
     connect(KnockOut, &QPushButton::clicked, this, &Form1::knockOutClicked);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close); // ends the program
 
-    showActive(new frmSplash(this));
+    open(new frmSplash(this));
     m_source.reseed();
     draw::fillGroupPots(m_draw.potTeams);
+}
+
+Form1::~Form1()
+{
+    for (const QPointer<QWidget> &window : std::as_const(m_opened))
+        delete window;
+}
+
+void Form1::open(QWidget *window)
+{
+    m_opened.append(window);
+    showActive(window);
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // The main window is the program: closing it, by "Exit" or its title bar, closes them all.
+    for (const QPointer<QWidget> &window : std::as_const(m_opened)) {
+        if (window)
+            window->close();
+    }
+    DecoratedWindow::closeEvent(event);
 }
 
 void Form1::onActivation()
@@ -110,7 +132,7 @@ void Form1::generateClicked()
     }
     Search3->show();
     textrSökt->show();
-    showActive(new Form2(*this));
+    open(new Form2(*this));
     KnockOut->setEnabled(true);
 }
 
@@ -131,7 +153,7 @@ void Form1::searchClicked()
 
 void Form1::knockOutClicked()
 {
-    showActive(new Form3(*this));
+    open(new Form3(*this));
     KnockOut->setEnabled(false);
 }
 

@@ -5,6 +5,7 @@
 #include "uniformsource.h"
 
 #include <QList>
+#include <QPointer>
 
 class QComboBox;
 class QLabel;
@@ -20,6 +21,7 @@ class Form1 : public DecoratedWindow
 {
 public:
     Form1();
+    ~Form1() override;
 
     qint16 lagNr = 0;     // Sweden's group once drawn
     qint16 foundTeam = 0; // trueFlag while a search is finding its text
@@ -28,11 +30,14 @@ public:
 
 protected:
     void onActivation() override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void generateClicked();
     void searchClicked();
     void knockOutClicked();
+    // Shows a window of the program that reads this one, and so must not outlive it.
+    void open(QWidget *window);
 
     QList<QComboBox *> Combo;
     QList<QLabel *> Label;
@@ -42,6 +47,7 @@ private:
     QPushButton *Search3;
     QLabel *Label1;
 
+    QList<QPointer<QWidget>> m_opened;
     draw::ClockSource m_source;
     draw::GroupDraw m_draw;
 };

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 namespace ui {
-Form2::Form2(Form1 &mainWindow) : DecoratedWindow(&mainWindow, 60, u"Timer3"_qs), m_main(mainWindow)
+Form2::Form2(Form1 &mainWindow) : DecoratedWindow(nullptr, 60, u"Timer3"_qs), m_main(mainWindow)
 {
     setObjectName(u"Form2"_qs);
     setWindowTitle(u"Swedens group"_qs);

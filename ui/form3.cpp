@@ -7,7 +7,7 @@
 
 namespace ui {
 
-Form3::Form3(Form1 &mainWindow) : DecoratedWindow(&mainWindow, 60, u"Timer3"_qs)
+Form3::Form3(Form1 &mainWindow) : DecoratedWindow(nullptr, 60, u"Timer3"_qs)
 {
     setObjectName(u"Form3"_qs);
     setWindowTitle(u"Knockout matches "_qs);

@@ -9,7 +9,7 @@
 namespace ui {
 
 frmSplash::frmSplash(QWidget *mainWindow)
-    : ProgramWindow(mainWindow, Qt::SplashScreen | Qt::FramelessWindowHint)
+    : ProgramWindow(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(u"frmSplash"_qs);
     setBackground(this, QPalette::Window, QColor(0, 0, 192));

@@ -1,0 +1,389 @@
+#include "colourfigure.h"
+#include "form1.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using ui::Form1;
+
+namespace {
+
+// One tick of a window's timer, as its interval elapsing would give.
+void tick(QObject *window, const QString &timerName, int times = 1)
+{
+    auto *timer = window->findChild<QTimer *>(timerName);
+    QVERIFY(timer && timer->isActive());
+    for (int i = 0; i < times; ++i)
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+// Holds off the window's timers, so that only the test's own ticks move it on.
+void freezeTimers(QObject *window)
+{
+    for (QTimer *timer : window->findChildren<QTimer *>()) {
+        if (timer->isActive())
+            timer->start(std::chrono::hours(1));
+    }
+}
+
+template <typename T = QWidget>
+T *control(QObject *window, const QString &name)
+{
+    return window->findChild<T *>(name, Qt::FindDirectChildrenOnly);
+}
+
+QWidget *openWindow(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+QStringList items(const QComboBox *box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts.append(box->itemText(i));
+    return texts;
+}
+
+} // namespace
+
+class TestWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsWithOnlyTheDrawButton();
+    void splashClosesAfterFourSeconds();
+    void splashKeys_data();
+    void splashKeys();
+    void splashClicks_data();
+    void splashClicks();
+
+    void drawFillsTheGroups();
+    void swedensGroupIsRevealedOneByOne();
+    void showAllGroupsLeadsToTheSearch();
+    void searchNamesTheGroupAndFocusesIt();
+    void activationResetsTheSearchFlagAndTheRamp();
+    void returnFromAnotherProgramIsNoActivation();
+    void knockoutWindowShowsThreeColumns();
+
+    void closingOrders_data();
+    void closingOrders();
+
+private:
+    void generate();
+    QPushButton *button(const QString &name) { return control<QPushButton>(m_main, name); }
+
+    QPointer<Form1> m_main;
+};
+
+void TestWindows::initTestCase()
+{
+    // Bringing a window to the front means nothing without a screen; the platform says so.
+    static const QtMessageHandler defaultHandler = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (!message.contains(u"does not support raise()"))
+            defaultHandler(type, context, message);
+    });
+}
+
+void TestWindows::init()
+{
+    m_main = new Form1;
+    ui::showActive(m_main);
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+}
+
+void TestWindows::cleanup()
+{
+    delete m_main; // and with it every window it opened
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestWindows::generate()
+{
+    QTest::mouseClick(button(u"Generate"_qs), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(openWindow(u"Form2"_qs)));
+}
+
+void TestWindows::startsWithOnlyTheDrawButton()
+{
+    QCOMPARE(m_main->windowTitle(), u"The 62 world cup qualified groups");
+    QVERIFY(button(u"Generate"_qs)->isVisible());
+    QVERIFY(button(u"Generate"_qs)->hasFocus());
+    QVERIFY(button(u"Command2"_qs)->isHidden());
+    QVERIFY(button(u"Search3"_qs)->isHidden());
+    QVERIFY(m_main->textrSökt->isHidden());
+    QVERIFY(m_main->List1->isHidden());
+    QVERIFY(button(u"KnockOut"_qs)->isVisible());
+    QVERIFY(!button(u"KnockOut"_qs)->isEnabled());
+    for (int i = 0; i < 62; ++i) {
+        const auto *box = control<QComboBox>(m_main, u"Combo(%1)"_qs.arg(i));
+        QCOMPARE(box->currentText(), u"Group "_qs + QString::number(i + 1));
+        QCOMPARE(box->count(), 0);
+        QCOMPARE(control<QLabel>(m_main, u"Label(%1)"_qs.arg(i))->text(), QString::number(i + 1));
+    }
+    QVERIFY(openWindow(u"frmSplash"_qs));
+}
+
+void TestWindows::splashClosesAfterFourSeconds()
+{
+    QPointer<QWidget> splash = openWindow(u"frmSplash"_qs);
+    QCOMPARE(splash->findChild<QTimer *>(u"Timer1"_qs)->interval(), 4000);
+    splash->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(splash));
+    tick(splash, u"Timer1"_qs);
+    QTRY_VERIFY(splash.isNull());
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+}
+
+void TestWindows::splashKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("a letter") << int(Qt::Key_A) << true;
+    QTest::newRow("a digit") << int(Qt::Key_7) << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << true;
+    QTest::newRow("enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << true;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << true;
+    QTest::newRow("an arrow") << int(Qt::Key_Left) << false;
+    QTest::newRow("a function key") << int(Qt::Key_F1) << false;
+    QTest::newRow("shift alone") << int(Qt::Key_Shift) << false;
+}
+
+void TestWindows::splashKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    QPointer<QWidget> splash = openWindow(u"frmSplash"_qs);
+    // Whichever control has the focus, the card sees the key.
+    QTest::keyClick(splash->findChild<QLabel *>(u"lblVersion"_qs), Qt::Key(key));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(splash.isNull(), closes);
+    QVERIFY(m_main->isVisible());
+}
+
+void TestWindows::splashClicks_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("the white panel") << u"Frame1"_qs << true;
+    QTest::newRow("the world map") << u"imgLogo"_qs << false;
+    QTest::newRow("the title") << u"lblCompanyProduct"_qs << false;
+    QTest::newRow("the wrapping caption") << u"Label1"_qs << false;
+    QTest::newRow("the dark-blue margin") << u"frmSplash"_qs << false;
+}
+
+void TestWindows::splashClicks()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, closes);
+    QPointer<QWidget> splash = openWindow(u"frmSplash"_qs);
+    QWidget *clicked = target == splash->objectName() ? splash.data() : splash->findChild<QWidget *>(target);
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(3, 3));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(splash.isNull(), closes);
+}
+
+void TestWindows::drawFillsTheGroups()
+{
+    generate();
+    QVERIFY(button(u"Generate"_qs)->isHidden());
+    QVERIFY(button(u"Command2"_qs)->isVisible());
+    QVERIFY(button(u"Search3"_qs)->isVisible());
+    QVERIFY(m_main->textrSökt->isVisible());
+    QVERIFY(button(u"KnockOut"_qs)->isEnabled());
+    for (int i = 0; i < 62; ++i) {
+        const auto *box = control<QComboBox>(m_main, u"Combo(%1)"_qs.arg(i));
+        QCOMPARE(box->count(), i < 21 ? 4 : 3);
+        QCOMPARE(box->currentText(), u"Group "_qs + QString::number(i + 1));
+    }
+    const QStringList sweden = items(control<QComboBox>(m_main, u"Combo(%1)"_qs.arg(m_main->lagNr - 1)));
+    QCOMPARE(m_main->List1->count(), sweden.size());
+    for (int i = 0; i < sweden.size(); ++i)
+        QCOMPARE(m_main->List1->item(i)->text(), sweden[i]);
+    QCOMPARE(sweden.first(), u"Sweden from North Europe");
+}
+
+void TestWindows::swedensGroupIsRevealedOneByOne()
+{
+    generate();
+    QWidget *form2 = openWindow(u"Form2"_qs);
+    const int members = m_main->List1->count();
+    QCOMPARE(form2->windowTitle(), u"Swedens group");
+    QCOMPARE(form2->findChild<QTimer *>(u"Timer1"_qs)->interval(), 2500);
+    QCOMPARE(form2->findChild<QTimer *>(u"Timer2"_qs)->interval(), 200);
+    QCOMPARE(form2->findChild<QTimer *>(u"Timer3"_qs)->interval(), 60);
+    freezeTimers(form2);
+    QVERIFY(control<QPushButton>(form2, u"Command1"_qs)->hasFocus());
+    auto *groupNumber = control<QLabel>(form2, u"Label2"_qs);
+    QCOMPARE(groupNumber->text(), u"Group Nr "_qs + QString::number(m_main->lagNr));
+    QCOMPARE(control<QLabel>(form2, u"Label1"_qs)->text(),
+             u"The "_qs + QString::number(members) + u" members of the Swedish group are:"_qs);
+
+    auto *revealed = control<QListWidget>(form2, u"sverigeList"_qs);
+    for (int shown = 0; shown < members; ++shown) {
+        QCOMPARE(revealed->count(), shown);
+        // Between two members the number blinks twelve times and a half, ending shown here.
+        tick(form2, u"Timer2"_qs, 13);
+        QVERIFY(groupNumber->isHidden());
+        tick(form2, u"Timer2"_qs);
+        QVERIFY(groupNumber->isVisible());
+        tick(form2, u"Timer1"_qs);
+        QCOMPARE(revealed->item(shown)->text(), m_main->List1->item(shown)->text());
+    }
+    tick(form2, u"Timer1"_qs); // the tick after the last member ends the show
+    QVERIFY(groupNumber->isHidden());
+    QVERIFY(!form2->findChild<QTimer *>(u"Timer1"_qs)->isActive());
+    QVERIFY(!form2->findChild<QTimer *>(u"Timer2"_qs)->isActive());
+    QVERIFY(form2->findChild<QTimer *>(u"Timer3"_qs)->isActive());
+    QCOMPARE(revealed->count(), members);
+}
+
+void TestWindows::showAllGroupsLeadsToTheSearch()
+{
+    generate();
+    QPointer<QWidget> form2 = openWindow(u"Form2"_qs);
+    tick(form2, u"Timer1"_qs); // a partial reveal
+    QTest::mouseClick(control<QPushButton>(form2, u"Command1"_qs), Qt::LeftButton);
+    QTRY_VERIFY(form2.isNull());
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    QTRY_VERIFY(m_main->textrSökt->hasFocus());
+    QCOMPARE(m_main->List1->count(), m_main->lagNr <= 21 ? 4 : 3);
+}
+
+void TestWindows::searchNamesTheGroupAndFocusesIt()
+{
+    generate();
+    ui::showActive(m_main);
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    auto *result = control<QLabel>(m_main, u"Label1"_qs);
+
+    m_main->textrSökt->setFocus();
+    QTest::keyClicks(m_main->textrSökt, u"sweden"_qs);
+    QTest::keyClick(m_main->textrSökt, Qt::Key_Return); // Enter does not search
+    QCOMPARE(result->text(), QString());
+    QTest::mouseClick(button(u"Search3"_qs), Qt::LeftButton);
+    QCOMPARE(result->text(), u"The search team are in group "_qs + QString::number(m_main->lagNr));
+    QVERIFY(control<QComboBox>(m_main, u"Combo(%1)"_qs.arg(m_main->lagNr - 1))->hasFocus());
+    QCOMPARE(m_main->foundTeam, 0);
+
+    m_main->textrSökt->setText(u"xyz"_qs);
+    QTest::mouseClick(button(u"Search3"_qs), Qt::LeftButton);
+    QCOMPARE(result->text(), u"Can't found the team!");
+    QCOMPARE(QApplication::focusWidget(), button(u"Search3"_qs)); // where the click left it
+}
+
+void TestWindows::activationResetsTheSearchFlagAndTheRamp()
+{
+    auto *figure = m_main->findChild<ui::ColourFigure *>();
+    freezeTimers(m_main);
+    QCOMPARE(figure->cycle().colourPhase, u"blue");
+    const int stepBefore = figure->cycle().rampStep; // ticks that came before the freeze
+    tick(m_main, u"Timer1"_qs, 300); // on into the green ramp
+    QCOMPARE(figure->cycle().colourPhase, u"green");
+    generate(); // Sweden's group window takes over
+    m_main->foundTeam = -1;
+
+    QTest::mouseClick(control<QPushButton>(openWindow(u"Form2"_qs), u"Command1"_qs), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    QCOMPARE(m_main->foundTeam, 0);
+    QCOMPARE(figure->cycle().colourPhase, u"blue");
+    QCOMPARE(figure->cycle().fadeLevel, 256);
+    QCOMPARE(figure->cycle().rampStep, stepBefore + 300 - 255);
+}
+
+void TestWindows::returnFromAnotherProgramIsNoActivation()
+{
+    auto *figure = m_main->findChild<ui::ColourFigure *>();
+    freezeTimers(m_main);
+    tick(m_main, u"Timer1"_qs, 10);
+    const int fadeBefore = figure->cycle().fadeLevel;
+    m_main->foundTeam = -1;
+    QWidget elsewhere; // stands for another program's window
+    ui::showActive(&elsewhere);
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    ui::showActive(m_main);
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    QCOMPARE(m_main->foundTeam, -1);
+    QCOMPARE(figure->cycle().fadeLevel, fadeBefore);
+}
+
+void TestWindows::knockoutWindowShowsThreeColumns()
+{
+    generate();
+    QTest::mouseClick(button(u"KnockOut"_qs), Qt::LeftButton);
+    QPointer<QWidget> form3 = openWindow(u"Form3"_qs);
+    QVERIFY(form3);
+    QVERIFY(!button(u"KnockOut"_qs)->isEnabled());
+    QCOMPARE(form3->windowTitle(), u"Knockout matches ");
+    QCOMPARE(control<QLabel>(form3, u"Label4"_qs)->text(), u"Possible knockout matches ");
+    QVERIFY(QTest::qWaitForWindowActive(form3));
+    QVERIFY(control<QPushButton>(form3, u"Command1"_qs)->hasFocus());
+    QStringList pairs;
+    for (auto [name, count] : { std::pair(u"Label1"_qs, 11), std::pair(u"Label2"_qs, 10), std::pair(u"Label3"_qs, 10) }) {
+        const QStringList lines = control<QLabel>(form3, name)->text().split(u'\n');
+        QCOMPARE(lines.size(), count);
+        pairs += lines;
+    }
+    for (const QString &pair : pairs)
+        QCOMPARE(pair.split(u" - "_qs).size(), 2);
+    QCOMPARE(QSet<QString>(pairs.begin(), pairs.end()).size(), 31);
+
+    QTest::mouseClick(control<QPushButton>(form3, u"Command1"_qs), Qt::LeftButton);
+    QTRY_VERIFY(form3.isNull());
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    QVERIFY(!button(u"KnockOut"_qs)->isEnabled());
+}
+
+void TestWindows::closingOrders_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("main closed while the splash is up") << QStringList { u"close Form1"_qs };
+    QTest::newRow("main closed during the reveal")
+            << QStringList { u"generate"_qs, u"close Form1"_qs };
+    QTest::newRow("main closed with the knockout window open")
+            << QStringList { u"generate"_qs, u"knockout"_qs, u"close Form1"_qs };
+    QTest::newRow("Exit with both windows open") << QStringList { u"generate"_qs, u"knockout"_qs, u"exit"_qs };
+    QTest::newRow("Sweden's group closed by its title bar, then Exit")
+            << QStringList { u"generate"_qs, u"close Form2"_qs, u"search"_qs, u"exit"_qs };
+    QTest::newRow("knockout closed by its title bar, then main")
+            << QStringList { u"generate"_qs, u"knockout"_qs, u"close Form3"_qs, u"close Form1"_qs };
+}
+
+void TestWindows::closingOrders()
+{
+    QFETCH(QStringList, steps);
+    for (const QString &step : steps) {
+        if (step == u"generate")
+            generate();
+        else if (step == u"knockout")
+            button(u"KnockOut"_qs)->click();
+        else if (step == u"search")
+            button(u"Search3"_qs)->click();
+        else if (step == u"exit")
+            button(u"Command2"_qs)->click();
+        else
+            QVERIFY(openWindow(step.mid(6))->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY(m_main.isNull());
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+QTEST_MAIN(TestWindows)
+#include "tst_windows.moc"
