@@ -122,6 +122,7 @@ void TestWindows::generate()
 void TestWindows::startsWithOnlyTheDrawButton()
 {
     QCOMPARE(m_main->windowTitle(), u"The 62 world cup qualified groups");
+    QCOMPARE(m_main->windowIcon().availableSizes(), (QList<QSize> { { 16, 16 }, { 32, 32 } }));
     QVERIFY(button(u"Generate"_qs)->isVisible());
     QVERIFY(button(u"Generate"_qs)->hasFocus());
     QVERIFY(button(u"Command2"_qs)->isHidden());

@@ -91,6 +91,7 @@ void ColourFigure::paint(QPainter &painter) const
 DecoratedWindow::DecoratedWindow(QWidget *parent, int figureIntervalMs, const QString &timerName)
     : ProgramWindow(parent), m_figure(new ColourFigure(this, figureIntervalMs, timerName))
 {
+    setWindowIcon(globeIcon());
 }
 
 void DecoratedWindow::onActivation()

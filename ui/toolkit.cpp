@@ -1,6 +1,7 @@
 #include "toolkit.h"
 
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -27,6 +28,14 @@ void setBackground(QWidget *widget, QPalette::ColorRole role, const QColor &colo
     palette.setColor(role, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+QIcon globeIcon()
+{
+    QIcon globe;
+    globe.addFile(u":/globe-16.png"_qs);
+    globe.addFile(u":/globe-32.png"_qs);
+    return globe;
 }
 
 QString creditText()

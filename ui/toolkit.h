@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QtMath>
 
+class QIcon;
 class QLabel;
 class QTimer;
 
@@ -27,6 +28,9 @@ QFont designFont(const QString &family, qreal points, bool bold = false);
 
 // Sets the colour a widget fills its background with; its controls keep their own colours.
 void setBackground(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
+
+// The program's icon: the globe, showing the Americas.
+QIcon globeIcon();
 
 // The credit line every window carries at the foot.
 QString creditText();
