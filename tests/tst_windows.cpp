@@ -284,6 +284,11 @@ void TestWindows::searchNamesTheGroupAndFocusesIt()
     QCOMPARE(m_main->foundTeam, 0);
 
     m_main->textrSökt->setText(u"xyz"_qs);
+    auto *firstBox = control<QComboBox>(m_main, u"Combo(0)"_qs);
+    firstBox->lineEdit()->setFocus();
+    QTest::keyClicks(firstBox->lineEdit(), u"xyz"_qs); // a box's edit field is not searched
+    QTest::keyClick(firstBox->lineEdit(), Qt::Key_Return);
+    QCOMPARE(firstBox->count(), 4);
     QTest::mouseClick(button(u"Search3"_qs), Qt::LeftButton);
     QCOMPARE(result->text(), u"Can't found the team!");
     QCOMPARE(QApplication::focusWidget(), button(u"Search3"_qs)); // where the click left it
