@@ -16,7 +16,11 @@ install_missing() {
 }
 
 # What building the program and its tests needs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation desktop-file-utils)
+
+# What reading the windows from outside, as a screen reader does, needs: a virtual display, a
+# session bus with the accessibility bus on it, and Debian's Python bindings to that bus.
+ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi)
 
 # Configures and builds into the folder $1, passing the remaining arguments to CMake.
 configure_and_build() {

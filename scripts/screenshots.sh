@@ -1,11 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and writes a PNG of each window in its telling state into
 # the folder given (default: shots/), drawn on a virtual X display.
+# Usage: scripts/screenshots.sh [FOLDER] [SCALE]; SCALE is Qt's scale factor (default 1), 2 for a
+# high-density screen, drawn on a virtual screen as many times larger.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 install_missing "${BUILD_PACKAGES[@]}" xvfb xauth
 
+folder=${1:-shots}
+scale=${2:-1}
+if ! [[ $scale =~ ^[0-9]+(\.[0-9]+)?$ ]]; then
+    echo "The scale factor must be a number, such as 2 or 1.5: $scale" >&2
+    exit 2
+fi
+screen=$(awk -v scale="$scale" 'BEGIN { printf "%dx%d", 1280 * scale, 1024 * scale }')
+scaling=()
+[ "$scale" = 1 ] || scaling=(QT_SCALE_FACTOR="$scale")
+
 configure_and_build build -DCMAKE_BUILD_TYPE=Debug
 cmake --build build --target screenshots
-xvfb-run -a -s "-screen 0 1280x1024x24" build/screenshots "${1:-shots}"
+env "${scaling[@]}" xvfb-run -a -s "-screen 0 ${screen}x24" build/screenshots "$folder"

@@ -7,6 +7,7 @@ install_missing "${BUILD_PACKAGES[@]}"
 
 configure_and_build build -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir build --output-on-failure
+bash scripts/accessibility.sh build # the names a screen reader speaks, read from outside
 
 configure_and_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -1,6 +1,7 @@
 // Writes a picture of each window in its telling state: the splash card, the main window after
 // the draw, Sweden's group in the middle of its reveal, and the knockout pairings.
 // Usage: screenshots OUTPUT_FOLDER (run it on a real display, for instance under xvfb-run).
+// Under a scale factor (QT_SCALE_FACTOR=2) each picture has as many times the pixels each way.
 
 #include "form1.h"
 

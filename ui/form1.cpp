@@ -28,6 +28,17 @@ QString groupName(int group)
     return u"Group "_qs + QString::number(group);
 }
 
+// A screen reader speaks a box by its label: on Linux the box's own name is the text it shows,
+// and its label is the one whose buddy it is. The label shows the bare number but is spoken as
+// the group's name; the box and its edit field carry that name too, for the other platforms.
+void nameGroup(QComboBox *box, QLabel *number, const QString &name)
+{
+    box->setAccessibleName(name);
+    box->lineEdit()->setAccessibleName(name);
+    number->setAccessibleName(name);
+    number->setBuddy(box);
+}
+
 } // namespace
 
 Form1::Form1() : DecoratedWindow(nullptr, 80, u"Timer1"_qs)
@@ -50,6 +61,7 @@ Form1::Form1() : DecoratedWindow(nullptr, 80, u"Timer1"_qs)
     textrSökt->setObjectName(u"textrSökt"_qs);
     textrSökt->setGeometry(twipsRect(600, 315, 2895, 420));
     textrSökt->setFont(designFont(u"MS Sans Serif"_qs, 12, true));
+    textrSökt->setAccessibleName(u"Country to search for"_qs);
     textrSökt->hide();
     Search3 = addButton(this, u"Search3"_qs, u"Search for country"_qs, twipsRect(3960, 240, 3015, 495));
     Search3->hide();
@@ -63,16 +75,20 @@ Form1::Form1() : DecoratedWindow(nullptr, 80, u"Timer1"_qs)
         box->setEditText(groupName(i + 1));
         box->setGeometry(twipsRect(600 + 3000 * column, 840 + 480 * row, 2535, 315));
         Combo.append(box);
-        Label.append(addLabel(this, u"Label(%1)"_qs.arg(i), QString::number(i + 1),
-                              360 + 3000 * column, 960 + 480 * row, font()));
+        QLabel *number = addLabel(this, u"Label(%1)"_qs.arg(i), QString::number(i + 1),
+                                  360 + 3000 * column, 960 + 480 * row, font());
+        Label.append(number);
+        nameGroup(box, number, groupName(i + 1));
     }
 
     Label1 = new QLabel(this);
     Label1->setObjectName(u"Label1"_qs);
     Label1->setGeometry(twipsRect(7320, 360, 4335, 375));
     Label1->setFont(designFont(u"MS Sans Serif"_qs, 12, true));
+    Label1->setAccessibleDescription(u"Search result"_qs); // spoken by its caption, the result
     List1 = new QListWidget(this);
     List1->setObjectName(u"List1"_qs);
+    List1->setAccessibleName(u"Sweden's group"_qs);
     List1->setGeometry(twipsRect(8040, 240, 2295, 450));
     List1->hide();
     addLabel(this, u"Label2"_qs, u"Based on FIFA:s ranking from April 2007"_qs, 480, 8520, font());

@@ -23,6 +23,7 @@ Form2::Form2(Form1 &mainWindow) : DecoratedWindow(nullptr, 60, u"Timer3"_qs), m_
     Command1->setFont(designFont(u"MS Sans Serif"_qs, 12, true));
     sverigeList = new QListWidget(this);
     sverigeList->setObjectName(u"sverigeList"_qs);
+    sverigeList->setAccessibleName(u"Sweden's group"_qs);
     sverigeList->setGeometry(twipsRect(600, 1320, 8175, 1800));
     sverigeList->setFont(designFont(u"MS Sans Serif"_qs, 18));
     Label1 = addLabel(this, u"Label1"_qs, u"The members of the Swedish group are:"_qs, 720, 480,

@@ -12,6 +12,9 @@ frmSplash::frmSplash(QWidget *mainWindow)
     : ProgramWindow(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(u"frmSplash"_qs);
+    // The card has no title bar; a screen reader names it by these, and says how to go on.
+    setAccessibleName(u"The 62 world cup qualified groups, title card"_qs);
+    setAccessibleDescription(u"Press a key or click the card to go on"_qs);
     setBackground(this, QPalette::Window, QColor(0, 0, 192));
     QRect place = twipsRect(0, 0, 7380, 4245);
     place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
@@ -19,6 +22,8 @@ frmSplash::frmSplash(QWidget *mainWindow)
 
     auto *Frame1 = new Panel(this);
     Frame1->setObjectName(u"Frame1"_qs);
+    Frame1->setAccessibleName(u"Title card"_qs);
+    Frame1->setAccessibleDescription(u"Click to go on"_qs);
     Frame1->setGeometry(twipsRect(150, 60, 7080, 4050));
     setBackground(Frame1, QPalette::Window, Qt::white);
     connect(Frame1, &Panel::clicked, this, &QWidget::close);
@@ -27,6 +32,7 @@ frmSplash::frmSplash(QWidget *mainWindow)
              designFont(u"Arial"_qs, 18, true));
     auto *imgLogo = new QLabel(Frame1);
     imgLogo->setObjectName(u"imgLogo"_qs);
+    imgLogo->setAccessibleName(u"World map"_qs);
     imgLogo->setGeometry(twipsRect(120, 1395, 2895, 2145));
     imgLogo->setPixmap(QPixmap(u":/worldmap.png"_qs));
     imgLogo->setScaledContents(true);

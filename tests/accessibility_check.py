@@ -1,0 +1,217 @@
+#!/usr/bin/python3
+"""Walks the program's windows from outside, as a screen reader does, through the desktop's
+accessibility bus, and checks the names it would speak along a typical run: the title card, the
+draw, Sweden's group, a search, the knockout pairings and Exit.
+
+Usage: env -u DISPLAY -u WAYLAND_DISPLAY dbus-run-session -- accessibility_check.py PROGRAM
+It starts the program on a virtual display of its own (Xvfb) and reads it through the accessibility
+bus of the session bus it runs in; run without DISPLAY, so that this bus is not the one of the
+desktop the command was typed on. Prints one line per check and ends with 'N passed, N failed';
+exits non-zero on any failure.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+MAIN_TITLE = "The 62 world cup qualified groups"
+GROUPS = 62
+GROUPS_OF_FOUR = 21
+
+
+class Check:
+    def __init__(self):
+        self.passed = 0
+        self.failed = 0
+
+    def __call__(self, what, ok, detail=""):
+        if ok:
+            self.passed += 1
+            print(f"PASS {what}")
+        else:
+            self.failed += 1
+            print(f"FAIL {what}{': ' + detail if detail else ''}")
+        return ok
+
+
+def wait_for(condition, seconds):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.1)
+    return condition()
+
+
+def children(accessible):
+    return [child for child in accessible if child is not None]
+
+
+def named(parent, name, role=None):
+    for child in children(parent):
+        if child.name == name and (role is None or child.getRole() == role):
+            return child
+    return None
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def window(app, name):
+    return wait_for(lambda: next((w for w in children(app) if w.name == name and showing(w)), None), 10)
+
+
+def press(button):
+    action = button.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == "Press":
+            return action.doAction(i)
+    raise AssertionError(f"{button.name!r} has no Press action")
+
+
+def labels_of(accessible):
+    names = []
+    for relation in accessible.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def entries(box):
+    lists = [child for child in children(box) if child.getRole() == pyatspi.ROLE_LIST]
+    return [item.name for item in children(lists[0])] if lists else []
+
+
+def fresh_name(accessible):
+    accessible.clearCache()
+    return accessible.name
+
+
+def start_display():
+    """A virtual display whose number the X server picks itself, free of races with others."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as announced:
+        number = announced.readline().strip()
+    if not number:
+        server.wait()
+        raise RuntimeError("Xvfb did not start")
+    return server, ":" + number
+
+
+def on_bus(program):
+    if program.poll() is not None:
+        return "ended"
+    return next((a for a in children(pyatspi.Registry.getDesktop(0))
+                 if a.get_process_id() == program.pid), None)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    check = Check()
+    server, display = start_display()
+    environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    program = subprocess.Popen([sys.argv[1]], env=environment)
+    try:
+        app = wait_for(lambda: on_bus(program), 20)
+        if not check("the program shows up on the accessibility bus", app not in (None, "ended"),
+                     f"the program ended with {program.returncode}" if app == "ended" else ""):
+            return 1
+        check("the program is named worldcup-groups", app.name == "worldcup-groups", app.name)
+
+        card = window(app, MAIN_TITLE + ", title card")
+        if check("the title card is named", card is not None):
+            panel = named(card, "Title card")
+            check("the card's panel is named", panel is not None)
+            check("the world map is named",
+                  panel is not None and named(panel, "World map", pyatspi.ROLE_IMAGE) is not None)
+            check("the title card closes by itself",
+                  wait_for(lambda: all(w.name != card.name or not showing(w) for w in children(app)), 8))
+
+        main_window = window(app, MAIN_TITLE)
+        if not check("the main window is named by its title", main_window is not None):
+            return 1
+        draw = named(main_window, "Generate the groups", pyatspi.ROLE_PUSH_BUTTON)
+        if not check("the draw button is named by its caption", draw is not None):
+            return 1
+        press(draw)
+
+        sweden = window(app, "Swedens group")
+        if check("Sweden's group window opens on the draw", sweden is not None):
+            check("its list is named", named(sweden, "Sweden's group", pyatspi.ROLE_LIST) is not None)
+            check("its button is named by its caption",
+                  named(sweden, "Show all groups", pyatspi.ROLE_PUSH_BUTTON) is not None)
+
+        boxes = [c for c in children(main_window) if c.getRole() == pyatspi.ROLE_COMBO_BOX]
+        check(f"the main window has {GROUPS} group boxes", len(boxes) == GROUPS, str(len(boxes)))
+        unnamed, unlabelled, wrong_entries = [], [], []
+        swedens_group = 0
+        for number, box in enumerate(boxes, start=1):
+            group = f"Group {number}"
+            if box.name != group:
+                unnamed.append(f"{group}: {box.name!r}")
+            if labels_of(box) != [group]:
+                unlabelled.append(f"{group}: {labels_of(box)}")
+            members = entries(box)
+            if len(members) != (4 if number <= GROUPS_OF_FOUR else 3) or not all(members):
+                wrong_entries.append(f"{group}: {members}")
+            if "Sweden from North Europe" in members:
+                swedens_group = number
+        check("every group box is named 'Group N'", not unnamed, "; ".join(unnamed))
+        check("every group box is labelled 'Group N' by its number", not unlabelled, "; ".join(unlabelled))
+        check("every group box lists its teams as entries", not wrong_entries, "; ".join(wrong_entries))
+        check("Sweden is in one of the groups", swedens_group > 0)
+
+        exit_button = named(main_window, "Exit", pyatspi.ROLE_PUSH_BUTTON)
+        check("the Exit button, shown after the draw, is named by its caption",
+              exit_button is not None and showing(exit_button))
+        search_box = named(main_window, "Country to search for", pyatspi.ROLE_TEXT)
+        search = named(main_window, "Search for country", pyatspi.ROLE_PUSH_BUTTON)
+        if check("the search box and its button are named", search_box is not None and search is not None):
+            search_box.queryEditableText().setTextContents("sweden")
+            press(search)
+            result = next((c for c in children(main_window) if c.description == "Search result"), None)
+            expected = f"The search team are in group {swedens_group}"
+            check("the search result is spoken",
+                  result is not None and wait_for(lambda: fresh_name(result) == expected, 5),
+                  result.name if result else "no result label")
+
+        knockout = named(main_window, "Knockout matches", pyatspi.ROLE_PUSH_BUTTON)
+        if check("the knockout button is named by its caption", knockout is not None):
+            press(knockout)
+            pairs = window(app, "Knockout matches ")
+            if check("the knockout window opens", pairs is not None):
+                check("its button is named by its caption",
+                      named(pairs, "Close window", pyatspi.ROLE_PUSH_BUTTON) is not None)
+
+        if exit_button is not None:
+            press(exit_button)
+            try:
+                code = program.wait(10)
+            except subprocess.TimeoutExpired:
+                code = None
+            check("Exit ends the program", code == 0, str(code))
+    except Exception as error:  # the bus or the program went away in the middle of the walk
+        check("the walk through the windows goes on to its end", False, repr(error))
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+        server.terminate()
+        server.wait()
+        print(f"{check.passed} passed, {check.failed} failed")
+    return 1 if check.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,178 @@
+// Runs at the scale factor its environment sets (QT_SCALE_FACTOR), once plain and once at 2: the
+// windows keep their designed sizes in device-independent pixels, draw with as many times the
+// pixels, and every caption still fits its control.
+
+#include "form1.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using ui::Form1;
+
+namespace {
+
+QWidget *openWindow(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+QString where(const QWidget *widget)
+{
+    return widget->window()->objectName() + u'/' + widget->objectName();
+}
+
+} // namespace
+
+class TestScaling : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowsKeepTheirSize_data();
+    void windowsKeepTheirSize();
+    void captionsFit_data();
+    void captionsFit();
+
+private:
+    void openEveryWindow();
+
+    QPointer<Form1> m_main;
+    qreal m_scale = 1;
+};
+
+void TestScaling::initTestCase()
+{
+    // Bringing a window to the front means nothing without a screen; the platform says so.
+    static const QtMessageHandler defaultHandler = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (!message.contains(u"does not support raise()"))
+            defaultHandler(type, context, message);
+    });
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        m_scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    qInfo("Scale factor %g", m_scale);
+}
+
+void TestScaling::init()
+{
+    m_main = new Form1;
+    ui::showActive(m_main);
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    // The title card stays up for the whole test, and Sweden's group shows its whole group.
+    for (QTimer *timer : openWindow(u"frmSplash"_qs)->findChildren<QTimer *>())
+        timer->start(std::chrono::hours(1));
+}
+
+void TestScaling::cleanup()
+{
+    delete m_main; // and with it every window it opened
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestScaling::openEveryWindow()
+{
+    m_main->findChild<QPushButton *>(u"Generate"_qs)->click();
+    QWidget *swedensGroup = openWindow(u"Form2"_qs);
+    QVERIFY(swedensGroup);
+    auto *reveal = swedensGroup->findChild<QTimer *>(u"Timer1"_qs);
+    for (int member = 0; member < m_main->List1->count(); ++member)
+        QVERIFY(QMetaObject::invokeMethod(reveal, "timeout"));
+    m_main->textrSökt->setText(u"sweden"_qs);
+    m_main->findChild<QPushButton *>(u"Search3"_qs)->click();
+    m_main->findChild<QPushButton *>(u"KnockOut"_qs)->click();
+    QVERIFY(openWindow(u"Form3"_qs));
+}
+
+void TestScaling::windowsKeepTheirSize_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the main window") << u"Form1"_qs << QSize(832, 614);
+    QTest::newRow("the title card") << u"frmSplash"_qs << QSize(492, 283);
+    QTest::newRow("Sweden's group") << u"Form2"_qs << QSize(620, 280);
+    QTest::newRow("the knockout pairings") << u"Form3"_qs << QSize(753, 259);
+}
+
+void TestScaling::windowsKeepTheirSize()
+{
+    QFETCH(QString, window);
+    QFETCH(QSize, size);
+    openEveryWindow();
+    QWidget *shown = openWindow(window);
+    QVERIFY(shown);
+    QCOMPARE(shown->size(), size);
+    QCOMPARE(shown->devicePixelRatioF(), m_scale);
+    const QPixmap picture = shown->grab();
+    QCOMPARE(picture.size(), (QSizeF(size) * m_scale).toSize());
+}
+
+void TestScaling::captionsFit_data()
+{
+    windowsKeepTheirSize_data();
+}
+
+void TestScaling::captionsFit()
+{
+    QFETCH(QString, window);
+    openEveryWindow();
+    QWidget *shown = openWindow(window);
+    QVERIFY(shown);
+    int checked = 0;
+    for (QWidget *control : shown->findChildren<QWidget *>()) {
+        if (!control->isVisible())
+            continue;
+        const QString place = where(control);
+        const QRect inWindow(control->mapTo(shown, QPoint(0, 0)), control->size());
+        // The right-hand column of knockout pairs starts at a fixed place and is as wide as its
+        // longest pair; a pair of two long names reaches past the window's edge at any scale.
+        if (place != u"Form3/Label3")
+            QVERIFY2(shown->rect().contains(inWindow), qPrintable(place));
+        const QFontMetrics metrics = control->fontMetrics();
+        if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty()) {
+            const QRect room = label->contentsRect();
+            if (label->wordWrap())
+                QVERIFY2(label->heightForWidth(room.width()) <= room.height(), qPrintable(place));
+            else
+                QVERIFY2(room.size().expandedTo(label->sizeHint()) == room.size(),
+                         qPrintable(place));
+            ++checked;
+        } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(place));
+            QVERIFY2(metrics.height() <= button->height(), qPrintable(place));
+            ++checked;
+        } else if (auto *box = qobject_cast<QComboBox *>(control)) {
+            const QLineEdit *edit = box->lineEdit();
+            QVERIFY2(edit->fontMetrics().horizontalAdvance(box->currentText()) < edit->width(),
+                     qPrintable(place));
+            QVERIFY2(edit->fontMetrics().height() <= edit->height(), qPrintable(place));
+            ++checked;
+        } else if (auto *list = qobject_cast<QListWidget *>(control)) {
+            int height = 0;
+            for (int item = 0; item < list->count(); ++item) {
+                const QRect line = list->visualItemRect(list->item(item));
+                QVERIFY2(metrics.horizontalAdvance(list->item(item)->text()) <= line.width(),
+                         qPrintable(place));
+                height += line.height();
+            }
+            QVERIFY2(height <= list->viewport()->height(), qPrintable(place));
+            ++checked;
+        }
+    }
+    QVERIFY(checked >= 3);
+}
+
+QTEST_MAIN(TestScaling)
+#include "tst_scaling.moc"
