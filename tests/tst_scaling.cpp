@@ -136,10 +136,7 @@ void TestScaling::captionsFit()
             continue;
         const QString place = where(control);
         const QRect inWindow(control->mapTo(shown, QPoint(0, 0)), control->size());
-        // The right-hand column of knockout pairs starts at a fixed place and is as wide as its
-        // longest pair; a pair of two long names reaches past the window's edge at any scale.
-        if (place != u"Form3/Label3")
-            QVERIFY2(shown->rect().contains(inWindow), qPrintable(place));
+        QVERIFY2(shown->rect().contains(inWindow), qPrintable(place));
         const QFontMetrics metrics = control->fontMetrics();
         if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty()) {
             const QRect room = label->contentsRect();

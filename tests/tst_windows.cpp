@@ -1,5 +1,6 @@
 #include "colourfigure.h"
 #include "form1.h"
+#include "form3.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void activationResetsTheSearchFlagAndTheRamp();
     void returnFromAnotherProgramIsNoActivation();
     void knockoutWindowShowsThreeColumns();
+    void knockoutColumnsStayInsideTheWindow();
 
     void closingOrders_data();
     void closingOrders();
@@ -354,6 +356,17 @@ void TestWindows::knockoutWindowShowsThreeColumns()
     QTRY_VERIFY(form3.isNull());
     QVERIFY(QTest::qWaitForWindowActive(m_main));
     QVERIFY(!button(u"KnockOut"_qs)->isEnabled());
+}
+
+void TestWindows::knockoutColumnsStayInsideTheWindow()
+{
+    // A pair of two long names comes up in about one draw in seven; forty draws all but surely
+    // hold one, and every draw must keep its columns readable.
+    for (int draw = 0; draw < 40; ++draw) {
+        ui::Form3 form3(*m_main);
+        for (const QString &name : { u"Label1"_qs, u"Label2"_qs, u"Label3"_qs })
+            QVERIFY(form3.rect().contains(control(&form3, name)->geometry()));
+    }
 }
 
 void TestWindows::closingOrders_data()

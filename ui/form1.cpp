@@ -14,13 +14,12 @@
 namespace ui {
 namespace {
 
-QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, QRect place)
+QStringList itemTexts(const QComboBox *box)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setFont(designFont(u"MS Sans Serif"_qs, 12, true));
-    return button;
+    QStringList texts;
+    for (int item = 0; item < box->count(); ++item)
+        texts.append(box->itemText(item));
+    return texts;
 }
 
 QString groupName(int group)
@@ -81,10 +80,8 @@ Form1::Form1() : DecoratedWindow(nullptr, 80, u"Timer1"_qs)
         nameGroup(box, number, groupName(i + 1));
     }
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(u"Label1"_qs);
-    Label1->setGeometry(twipsRect(7320, 360, 4335, 375));
-    Label1->setFont(designFont(u"MS Sans Serif"_qs, 12, true));
+    Label1 = addLabel(this, u"Label1"_qs, QString(), twipsRect(7320, 360, 4335, 375),
+                      designFont(u"MS Sans Serif"_qs, 12, true));
     Label1->setAccessibleDescription(u"Search result"_qs); // spoken by its caption, the result
     List1 = new QListWidget(this);
     List1->setObjectName(u"List1"_qs);
@@ -142,11 +139,8 @@ void Form1::generateClicked()
         Combo[i]->setEditText(groupName(i + 1)); // the box keeps showing its group's name
     }
     lagNr = draw::findSwedenGroup(m_draw.groupTeams);
-    if (lagNr > 0) {
-        const QComboBox *swedensBox = Combo[lagNr - 1];
-        for (int item = 0; item < swedensBox->count(); ++item)
-            List1->addItem(swedensBox->itemText(item));
-    }
+    if (lagNr > 0)
+        List1->addItems(itemTexts(Combo[lagNr - 1]));
     Search3->show();
     textrSökt->show();
     open(new Form2(*this));
@@ -156,12 +150,8 @@ void Form1::generateClicked()
 void Form1::searchClicked()
 {
     QList<QStringList> boxes;
-    for (const QComboBox *box : std::as_const(Combo)) {
-        QStringList items;
-        for (int item = 0; item < box->count(); ++item)
-            items.append(box->itemText(item));
-        boxes.append(items);
-    }
+    for (const QComboBox *box : std::as_const(Combo))
+        boxes.append(itemTexts(box));
     const draw::SearchResult result = draw::searchTeam(textrSökt->text(), boxes, foundTeam);
     Label1->setText(result.caption);
     if (result.focusBox >= 0)

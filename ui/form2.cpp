@@ -17,10 +17,7 @@ Form2::Form2(Form1 &mainWindow) : DecoratedWindow(nullptr, 60, u"Timer3"_qs), m_
     setGeometry(twipsRect(2460, 1470, 9300, 4200));
 
     // Created in tab order: the button first, so it holds the focus.
-    auto *Command1 = new QPushButton(u"Show all groups"_qs, this);
-    Command1->setObjectName(u"Command1"_qs);
-    Command1->setGeometry(twipsRect(3360, 3240, 2295, 735));
-    Command1->setFont(designFont(u"MS Sans Serif"_qs, 12, true));
+    QPushButton *Command1 = addButton(this, u"Command1"_qs, u"Show all groups"_qs, twipsRect(3360, 3240, 2295, 735));
     sverigeList = new QListWidget(this);
     sverigeList->setObjectName(u"sverigeList"_qs);
     sverigeList->setAccessibleName(u"Sweden's group"_qs);
@@ -28,10 +25,8 @@ Form2::Form2(Form1 &mainWindow) : DecoratedWindow(nullptr, 60, u"Timer3"_qs), m_
     sverigeList->setFont(designFont(u"MS Sans Serif"_qs, 18));
     Label1 = addLabel(this, u"Label1"_qs, u"The members of the Swedish group are:"_qs, 720, 480,
                       designFont(u"MS Sans Serif"_qs, 18, true));
-    Label2 = new QLabel(this);
-    Label2->setObjectName(u"Label2"_qs);
-    Label2->setGeometry(twipsRect(600, 3360, 3375, 615));
-    Label2->setFont(designFont(u"MS Sans Serif"_qs, 18));
+    Label2 = addLabel(this, u"Label2"_qs, QString(), twipsRect(600, 3360, 3375, 615),
+                      designFont(u"MS Sans Serif"_qs, 18));
     addLabel(this, u"Label22"_qs, creditText(), 6960, 3600, font());
 
     Timer1 = addTimer(this, u"Timer1"_qs, 2500);

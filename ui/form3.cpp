@@ -15,10 +15,7 @@ Form3::Form3(Form1 &mainWindow) : DecoratedWindow(nullptr, 60, u"Timer3"_qs)
     setBackground(this, QPalette::Window, palette().color(QPalette::HighlightedText));
     resize(twips(11295), twips(3885));
 
-    auto *Command1 = new QPushButton(u"Close window"_qs, this);
-    Command1->setObjectName(u"Command1"_qs);
-    Command1->setGeometry(twipsRect(3960, 3000, 2775, 495));
-    Command1->setFont(designFont(u"MS Sans Serif"_qs, 12, true));
+    QPushButton *Command1 = addButton(this, u"Command1"_qs, u"Close window"_qs, twipsRect(3960, 3000, 2775, 495));
     connect(Command1, &QPushButton::clicked, this, [this, &mainWindow] {
         showActive(&mainWindow);
         close();
@@ -42,6 +39,9 @@ Form3::Form3(Form1 &mainWindow) : DecoratedWindow(nullptr, 60, u"Timer3"_qs)
         QLabel *label = addLabel(this, QString::fromUtf16(column.name), text, column.left, 720,
                                  designFont(u"MS Sans Serif"_qs, 8.25, true));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // Two long names can make a column wider than the room left of the window's edge; such
+        // a column moves left so that every pair can be read.
+        label->move(qMin(label->x(), width() - label->width() - twips(120)), label->y());
     }
 }
 

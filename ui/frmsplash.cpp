@@ -36,11 +36,9 @@ frmSplash::frmSplash(QWidget *mainWindow)
     imgLogo->setGeometry(twipsRect(120, 1395, 2895, 2145));
     imgLogo->setPixmap(QPixmap(u":/worldmap.png"_qs));
     imgLogo->setScaledContents(true);
-    auto *Label1 = new QLabel(u"Viruv Ize Revavideza Rodizivivi Vozozi"_qs, Frame1);
-    Label1->setObjectName(u"Label1"_qs);
-    Label1->setGeometry(twipsRect(3120, 1440, 3855, 975));
-    Label1->setFont(designFont(u"MS Sans Serif"_qs, 18, true));
-    Label1->setWordWrap(true);
+    addLabel(Frame1, u"Label1"_qs, u"Viruv Ize Revavideza Rodizivivi Vozozi"_qs, twipsRect(3120, 1440, 3855, 975),
+             designFont(u"MS Sans Serif"_qs, 18, true))
+            ->setWordWrap(true);
     addLabel(Frame1, u"lblVersion"_qs, u"Version 3.0"_qs, 5520, 2880, designFont(u"Arial"_qs, 12, true));
     addLabel(Frame1, u"lblCredit"_qs, creditText(), 5040, 3720, designFont(u"Arial"_qs, 8.25));
 

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 
 namespace ui {
@@ -46,12 +47,28 @@ QString creditText()
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
                  const QFont &font)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->move(twips(left), twips(top));
+    QLabel *label = addLabel(parent, name, QString(), QRect(twips(left), twips(top), 0, 0), font);
     setCaption(label, caption);
     return label;
+}
+
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, QRect place,
+                 const QFont &font)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setGeometry(place);
+    return label;
+}
+
+QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, QRect place)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setFont(designFont(u"MS Sans Serif"_qs, 12, true));
+    return button;
 }
 
 QTimer *addTimer(QObject *parent, const QString &name, int intervalMs)

@@ -8,6 +8,7 @@
 
 class QIcon;
 class QLabel;
+class QPushButton;
 class QTimer;
 
 namespace ui {
@@ -38,6 +39,13 @@ QString creditText();
 // A transparent label at a place in twips, sized to its caption.
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
                  const QFont &font);
+
+// A transparent label of a fixed place and size.
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, QRect place,
+                 const QFont &font);
+
+// A push button of a fixed place and size, captioned in the buttons' bold 12 points.
+QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, QRect place);
 
 // A timer that runs from now on, ticking every intervalMs.
 QTimer *addTimer(QObject *parent, const QString &name, int intervalMs);
