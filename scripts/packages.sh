@@ -22,6 +22,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation desktop-file
 # session bus with the accessibility bus on it, and Debian's Python bindings to that bus.
 ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi)
 
+# What the fuzz targets need: clang, with libFuzzer and the sanitizers' runtimes.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+
 # Configures and builds into the folder $1, passing the remaining arguments to CMake.
 configure_and_build() {
     local dir=$1

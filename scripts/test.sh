@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test, then again under ASan and UBSan.
+# Installs what is missing, builds, and runs every check: the names a screen reader speaks, read
+# from outside; the team search fuzzed; the windows under valgrind; then the whole suite, plain
+# and again under ASan and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 install_missing "${BUILD_PACKAGES[@]}"
 
 configure_and_build build -DCMAKE_BUILD_TYPE=Debug
+bash scripts/accessibility.sh build
+bash scripts/fuzz.sh
+bash scripts/valgrind.sh
+
 ctest --test-dir build --output-on-failure
-bash scripts/accessibility.sh build # the names a screen reader speaks, read from outside
 
 configure_and_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the windows' typical run and a short random walk
+# under valgrind's memcheck, on Qt's offscreen platform: any memory error, or any memory
+# definitely lost, fails it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+install_missing "${BUILD_PACKAGES[@]}" valgrind
+
+configure_and_build build -DCMAKE_BUILD_TYPE=Debug
+QT_QPA_PLATFORM=offscreen MONKEY_STEPS=500 valgrind --error-exitcode=1 --leak-check=full \
+    --show-leak-kinds=definite --errors-for-leak-kinds=definite build/tests/tst_monkey

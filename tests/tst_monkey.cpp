@@ -1,0 +1,371 @@
+// A user who never reads the screen: thousands of seeded random clicks, keys, typed text, closed
+// windows and timer ticks over many runs of the program, checking after every step what must
+// always hold. MONKEY_SEED picks the walk, MONKEY_STEPS sets its length, MONKEY_TRACE=1 prints
+// every step. The draws themselves still come from the clock: a walk replays step for step,
+// but the teams it meets differ.
+
+#include "catalogue.h"
+#include "form1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+using ui::Form1;
+
+namespace {
+
+const QStringList windowKinds = { u"Form1"_qs, u"Form2"_qs, u"Form3"_qs, u"frmSplash"_qs };
+
+// What a user may type: Latin-1, other scripts, a character beyond the BMP, a group's own name.
+const QStringList texts = { u"Sweden"_qs, u"swe"_qs,    u"from"_qs, u"Côte d'Ivoire"_qs,
+                            u"ÅÄÖ åäö"_qs, u"Ελλάδα"_qs, u"日本"_qs,  u"\U0001F3C6"_qs,
+                            u" "_qs,       u"xyz"_qs,    u"Group 7"_qs };
+
+const Qt::Key keys[] = { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,  Qt::Key_Backspace,
+                         Qt::Key_Delete, Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Space,
+                         Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left,    Qt::Key_Right,
+                         Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageUp,  Qt::Key_PageDown };
+
+constexpr std::chrono::hours held(1);
+
+QStringList s_warnings; // what the program warned about during the step under way
+QByteArray s_step;      // the step under way, for a sanitizer's report
+const bool s_trace = qEnvironmentVariableIntValue("MONKEY_TRACE");
+
+// The program's open windows, in an order that does not depend on where they sit in memory.
+QList<QWidget *> openWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            windows.append(window);
+    }
+    std::sort(windows.begin(), windows.end(),
+              [](const QWidget *a, const QWidget *b) { return a->objectName() < b->objectName(); });
+    return windows;
+}
+
+// The timers a window's behaviour runs on; Qt's own widgets name none of theirs.
+QList<QTimer *> programTimers(const QWidget *window)
+{
+    QList<QTimer *> timers = window->findChildren<QTimer *>();
+    timers.removeIf([](const QTimer *timer) { return timer->objectName().isEmpty(); });
+    return timers;
+}
+
+QString nameOf(const QWidget *widget)
+{
+    const QString name = widget->objectName().isEmpty()
+            ? QString::fromLatin1(widget->metaObject()->className())
+            : widget->objectName();
+    return widget->isWindow() ? name : nameOf(widget->parentWidget()) + u'/' + name;
+}
+
+// Types text as a keyboard would, a key to a character; QTest::keyClicks knows only Latin-1.
+void type(QWidget *widget, const QString &text)
+{
+    for (const char32_t character : text.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(QChar::toUpper(character)),
+                            QString::fromUcs4(&character, 1), Qt::NoModifier);
+}
+
+// Makes the window the active one, as a user's click into it would.
+void activate(QWidget *window)
+{
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Where the keys go: the focus, if the window holds it, or else the window itself.
+QWidget *keyTarget(QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && focus->window() == window ? focus : window;
+}
+
+} // namespace
+
+class TestMonkey : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void typicalRun();
+    void randomUser();
+
+private:
+    bool step(const QString &action, const std::function<void()> &perform);
+    bool startProgram(const QString &context = {})
+    {
+        return step(context + u"start the program"_qs,
+                    [this] { ui::showActive(m_main = new Form1); });
+    }
+    bool randomStep(QRandomGenerator &rng, const QString &context);
+    void settle();
+    QString brokenRule() const;
+    template <typename T = QWidget>
+    T *mainControl(const QString &name) const { return m_main->findChild<T *>(name); }
+
+    QPointer<Form1> m_main;
+    QByteArray m_failure;
+};
+
+void TestMonkey::initTestCase()
+{
+    // Bringing a window to the front means nothing without a screen, and the platform says so;
+    // any other warning is a finding.
+    static const QtMessageHandler testLog = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &at, const QString &text) {
+        if (text.contains(u"does not support raise()"))
+            return;
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            s_warnings.append(text);
+        testLog(type, at, text);
+    });
+#ifdef __SANITIZE_ADDRESS__
+    // An ASan report ends the process before any failure is logged: name the step there. (UBSan
+    // has a runtime of its own under g++ and does not call back; MONKEY_TRACE=1 shows its step.)
+    __sanitizer_set_death_callback([] { std::fprintf(stderr, "During %s\n", s_step.constData()); });
+#endif
+}
+
+void TestMonkey::cleanup()
+{
+    delete m_main; // and with it every window it opened
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+// Performs an action, lets the program answer it and checks what must always hold; when a rule
+// breaks, m_failure names the rule and the action.
+bool TestMonkey::step(const QString &action, const std::function<void()> &perform)
+{
+    s_step = action.toUtf8();
+    if (s_trace)
+        qInfo("%s", s_step.constData());
+    perform();
+    settle();
+    const QString broken = brokenRule();
+    s_warnings.clear();
+    m_failure = (action + u": "_qs + broken).toUtf8();
+    return broken.isEmpty();
+}
+
+// Lets the program answer as its event loop would, its timers held so that only ticks move them.
+void TestMonkey::settle()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        for (QTimer *timer : programTimers(window)) {
+            if (timer->isActive() && timer->intervalAsDuration() != held)
+                timer->start(held);
+        }
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString TestMonkey::brokenRule() const
+{
+    if (!s_warnings.isEmpty())
+        return u"the program warned: "_qs + s_warnings.join(u" | "_qs);
+    QStringList open;
+    for (const QWidget *window : openWindows()) {
+        if (!windowKinds.contains(window->objectName()))
+            return u"a window that is none of the program's: "_qs + nameOf(window);
+        if (open.contains(window->objectName()))
+            return u"two windows "_qs + window->objectName();
+        open.append(window->objectName());
+    }
+    if (!m_main) // the program has ended, and every window must have gone with it
+        return QApplication::topLevelWidgets().isEmpty() ? QString() : u"a window outlived it"_qs;
+    if (!m_main->isVisible())
+        return u"the main window is closed but still there"_qs;
+    const bool drawn = mainControl(u"Generate"_qs)->isHidden();
+    if (drawn == mainControl(u"Command2"_qs)->isHidden())
+        return u"\"Generate the groups\" and \"Exit\" are both shown or both hidden"_qs;
+    const int listed = m_main->List1->count();
+    if (listed != 0 && listed != 3 && listed != 4)
+        return u"the hidden list holds %1 entries"_qs.arg(listed);
+    // The boxes hold their groups, and nothing typed into them.
+    const QList<QComboBox *> boxes = m_main->findChildren<QComboBox *>();
+    for (int i = 0; i < boxes.size(); ++i) {
+        const int members = drawn ? (i < draw::fourTeamGroups ? 4 : 3) : 0;
+        if (boxes[i]->count() != members)
+            return u"%1 holds %2 entries"_qs.arg(boxes[i]->objectName()).arg(boxes[i]->count());
+    }
+    return {};
+}
+
+// One random action on a random open window: a click into it, a key, text typed into one of its
+// fields, its timers ticking, or its closing by the title bar.
+bool TestMonkey::randomStep(QRandomGenerator &rng, const QString &context)
+{
+    const QList<QWidget *> windows = openWindows();
+    QWidget *window = windows[rng.bounded(windows.size())];
+    const int kind = rng.bounded(100);
+    if (kind < 45) {
+        // Mostly a click at a random point; one time in four on one of the window's few buttons.
+        QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+        buttons.removeIf([](const QWidget *button) { return !button->isVisible(); });
+        const QPoint point(rng.bounded(window->width()), rng.bounded(window->height()));
+        QWidget *target = kind < 11 && !buttons.isEmpty() ? buttons[rng.bounded(buttons.size())]
+                                                          : window->childAt(point);
+        if (!target)
+            target = window;
+        QPoint at = target->mapFrom(window, point);
+        // A box's arrow would open its list, which would outlive the step: the click goes to the
+        // box's edit field instead.
+        if (auto *box = qobject_cast<QComboBox *>(target))
+            target = box->lineEdit();
+        if (!target->rect().contains(at))
+            at = target->rect().center();
+        const QString action = u"click %1 at %2,%3"_qs.arg(nameOf(target)).arg(at.x()).arg(at.y());
+        return step(context + action, [=] {
+            activate(window);
+            QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        });
+    }
+    if (kind < 55) {
+        const Qt::Key key = keys[rng.bounded(int(std::size(keys)))];
+        const QString action = u"key %1 in %2"_qs.arg(QKeySequence(key).toString(), nameOf(window));
+        return step(context + action, [=] {
+            activate(window);
+            QTest::keyClick(keyTarget(window), key);
+        });
+    }
+    if (kind < 70) {
+        // Half of the typing goes to the search box, the other half to a group box.
+        QWidget *field = rng.bounded(2)
+                ? window->findChild<QWidget *>(u"textrSökt"_qs)
+                : window->findChild<QWidget *>(u"Combo(%1)"_qs.arg(rng.bounded(draw::groupCount)));
+        const QString text = texts[rng.bounded(texts.size())];
+        if (!field || !field->isVisible())
+            field = nullptr; // the text goes wherever the focus is
+        const QString into = field ? nameOf(field) : u"the focus of "_qs + nameOf(window);
+        return step(context + u"type \"%1\" into %2"_qs.arg(text, into), [=] {
+            activate(window);
+            if (field)
+                field->setFocus(Qt::MouseFocusReason);
+            type(keyTarget(window), text);
+        });
+    }
+    if (kind < 99) {
+        const QList<QTimer *> timers = programTimers(window);
+        const QPointer<QTimer> timer = timers[rng.bounded(timers.size())];
+        const int ticks = 1 << rng.bounded(9); // up to 256, a whole colour ramp
+        const QString action =
+                u"%1 ticks of %2/%3"_qs.arg(ticks).arg(nameOf(window), timer->objectName());
+        return step(context + action, [=] {
+            for (int i = 0; i < ticks && timer && timer->isActive() && window->isVisible(); ++i)
+                QMetaObject::invokeMethod(timer, "timeout");
+        });
+    }
+    return step(context + u"close "_qs + nameOf(window), [=] { window->close(); });
+}
+
+void TestMonkey::typicalRun()
+{
+    QVERIFY2(startProgram(), m_failure);
+    QWidget *splash = openWindows().constLast();
+    QCOMPARE(splash->objectName(), u"frmSplash");
+    QTimer *fourSeconds = programTimers(splash).constFirst();
+    QVERIFY2(step(u"the splash's four seconds pass"_qs,
+                  [=] { QMetaObject::invokeMethod(fourSeconds, "timeout"); }),
+             m_failure);
+    QCOMPARE(openWindows(), QList<QWidget *> { m_main });
+
+    QVERIFY2(step(u"click \"Generate the groups\""_qs,
+                  [this] { QTest::mouseClick(mainControl(u"Generate"_qs), Qt::LeftButton); }),
+             m_failure);
+    QWidget *swedensGroup = openWindows().constLast();
+    QCOMPARE(swedensGroup->objectName(), u"Form2");
+    auto *revealed = swedensGroup->findChild<QListWidget *>(u"sverigeList"_qs);
+    auto *revealTimer = swedensGroup->findChild<QTimer *>(u"Timer1"_qs);
+    while (revealTimer->isActive()) {
+        QVERIFY2(step(u"the next member of Sweden's group is due"_qs,
+                      [=] { QMetaObject::invokeMethod(revealTimer, "timeout"); }),
+                 m_failure);
+        QVERIFY(revealed->count() <= m_main->List1->count());
+    }
+    QCOMPARE(revealed->count(), m_main->List1->count());
+
+    QWidget *showAll = swedensGroup->findChild<QWidget *>(u"Command1"_qs);
+    QVERIFY2(step(u"click \"Show all groups\""_qs,
+                  [=] { QTest::mouseClick(showAll, Qt::LeftButton); }),
+             m_failure);
+    QCOMPARE(openWindows(), QList<QWidget *> { m_main });
+    QVERIFY(m_main->textrSökt->hasFocus());
+
+    QVERIFY2(step(u"search for sweden"_qs,
+                  [this] {
+                      type(m_main->textrSökt, u"sweden"_qs);
+                      QTest::mouseClick(mainControl(u"Search3"_qs), Qt::LeftButton);
+                  }),
+             m_failure);
+    QCOMPARE(mainControl<QLabel>(u"Label1"_qs)->text(),
+             u"The search team are in group "_qs + QString::number(m_main->lagNr));
+
+    QVERIFY2(step(u"click \"Knockout matches\""_qs,
+                  [this] { QTest::mouseClick(mainControl(u"KnockOut"_qs), Qt::LeftButton); }),
+             m_failure);
+    QWidget *knockout = openWindows().constLast();
+    QCOMPARE(knockout->objectName(), u"Form3");
+    QWidget *closeWindow = knockout->findChild<QWidget *>(u"Command1"_qs);
+    QVERIFY2(step(u"click \"Close window\""_qs,
+                  [=] { QTest::mouseClick(closeWindow, Qt::LeftButton); }),
+             m_failure);
+    QCOMPARE(openWindows(), QList<QWidget *> { m_main });
+
+    QVERIFY2(step(u"click \"Exit\""_qs,
+                  [this] { QTest::mouseClick(mainControl(u"Command2"_qs), Qt::LeftButton); }),
+             m_failure);
+    QVERIFY(!m_main);
+}
+
+void TestMonkey::randomUser()
+{
+    const auto setting = [](const char *name, int fallback) {
+        return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
+    };
+    const int seed = setting("MONKEY_SEED", 1);
+    const int steps = setting("MONKEY_STEPS", 4000);
+    qInfo("MONKEY_SEED=%d MONKEY_STEPS=%d", seed, steps);
+    QRandomGenerator rng(seed);
+    QSet<QString> seen;
+    int runs = 0;
+    for (int i = 1; i <= steps; ++i) {
+        const QString context = u"MONKEY_SEED=%1 step %2: "_qs.arg(seed).arg(i);
+        if (!m_main) { // the program has ended: the user starts it again
+            ++runs;
+            QVERIFY2(startProgram(context), m_failure);
+        } else {
+            QVERIFY2(randomStep(rng, context), m_failure);
+        }
+        for (const QWidget *window : openWindows())
+            seen.insert(window->objectName());
+    }
+    qInfo("%d runs of the program", runs);
+    QCOMPARE(seen, QSet<QString>(windowKinds.begin(), windowKinds.end()));
+}
+
+QTEST_MAIN(TestMonkey)
+#include "tst_monkey.moc"
