@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "quietraise.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -99,12 +100,7 @@ private:
 
 void TestAccessibility::initTestCase()
 {
-    // Bringing a window to the front means nothing without a screen; the platform says so.
-    static const QtMessageHandler defaultHandler = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-        if (!message.contains(u"does not support raise()"))
-            defaultHandler(type, context, message);
-    });
+    hideRaiseWarnings();
 }
 
 void TestAccessibility::init()

@@ -3,6 +3,7 @@
 // pixels, and every caption still fits its control.
 
 #include "form1.h"
+#include "quietraise.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -55,12 +56,7 @@ private:
 
 void TestScaling::initTestCase()
 {
-    // Bringing a window to the front means nothing without a screen; the platform says so.
-    static const QtMessageHandler defaultHandler = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-        if (!message.contains(u"does not support raise()"))
-            defaultHandler(type, context, message);
-    });
+    hideRaiseWarnings();
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         m_scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
     qInfo("Scale factor %g", m_scale);

@@ -1,6 +1,7 @@
 #include "colourfigure.h"
 #include "form1.h"
 #include "form3.h"
+#include "quietraise.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -94,12 +95,7 @@ private:
 
 void TestWindows::initTestCase()
 {
-    // Bringing a window to the front means nothing without a screen; the platform says so.
-    static const QtMessageHandler defaultHandler = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-        if (!message.contains(u"does not support raise()"))
-            defaultHandler(type, context, message);
-    });
+    hideRaiseWarnings();
 }
 
 void TestWindows::init()
