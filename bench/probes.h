@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace bench {
+
+// The wall clock in microseconds since the epoch, as bash's $EPOCHREALTIME gives it.
+inline qint64 wallClockUs()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The processor time, user and system, that all threads of this process have used so far.
+inline double processorMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval &time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The memory resident in this process now, in KiB.
+inline double residentKib()
+{
+    long pages = 0, resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+// One "name value" line of the output that bench/run.sh reads.
+inline void report(const char *name, double value)
+{
+    std::printf("%s %.3f\n", name, value);
+    std::fflush(stdout);
+}
+
+// Calls back once a window's first frame is on the display: its first paint event posts the
+// call, which runs when the repaint that delivered it has painted every control and flushed.
+class FirstFrame : public QObject
+{
+public:
+    FirstFrame(QWidget *window, std::function<void()> onFrame)
+        : QObject(window)
+        , m_onFrame(std::move(onFrame))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_onFrame) {
+            QTimer::singleShot(0, this, std::exchange(m_onFrame, {}));
+            watched->removeEventFilter(this);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onFrame;
+};
+
+} // namespace bench

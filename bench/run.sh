@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# Measures the program against references built in the same tree, side by side in one run, and
+# prints one table with a guide to reading it. Run by hand on a quiet machine; it takes about two
+# minutes after the build.
+# Usage: bash bench/run.sh
+# Installs what is missing (as root), builds the benchmarks into build-bench (Release), and runs
+# the window measurements on a virtual X display of their own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export LC_ALL=C
+
+if [ "${1:-}" != --on-display ]; then
+    source scripts/packages.sh
+    install_missing "${BUILD_PACKAGES[@]}" xvfb xauth time libbenchmark-dev
+    echo "Building the benchmarks into build-bench (Release)..."
+    if ! log=$(cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBENCH=ON \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON 2>&1 &&
+        cmake --build build-bench --target barewindow windowbench drawbench 2>&1); then
+        echo "$log" >&2
+        exit 1
+    fi
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --on-display
+fi
+
+STARTS=9          # starts of the program and of the bare window, taken in turns
+CLICKS=5          # processes that each time a repaint and the click
+CPU_RUNS=5        # runs of the three cycling windows, and as many of the reference, in turns
+CPU_SECONDS=10
+
+export QT_QPA_PLATFORM=xcb
+bin=build-bench/bench
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# The value of the line "KEY VALUE" in FILE.
+value() { awk -v key="$1" '$1 == key { print $2; exit }' "$2"; }
+# The median of the numbers on standard input, one a line.
+median() {
+    sort -g | awk '{ v[NR] = $1 } END {
+        if (NR == 0) exit 1
+        print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+# The median of column N of FILE.
+column_median() { awk -v n="$1" '{ print $n }' "$2" | median; }
+calc() { awk "BEGIN { printf \"$1\", $2 }"; }
+fail() { echo "bench: $*" >&2; exit 1; }
+# The share of the machine's processor time that went to anything but idling over one second.
+machine_busy() {
+    local before after
+    before=$(awk '/^cpu / { print $2 + $3 + $4 + $7 + $8, $5 + $6; exit }' /proc/stat)
+    sleep 1
+    after=$(awk '/^cpu / { print $2 + $3 + $4 + $7 + $8, $5 + $6; exit }' /proc/stat)
+    echo "$before $after" | awk '{ busy = $3 - $1; idle = $4 - $2; printf "%.0f", busy * 100 / (busy + idle) }'
+}
+
+busy_at_start=$(machine_busy)
+echo "Measuring on display $DISPLAY..." >&2
+
+# --- Start to first frame, and peak memory -------------------------------------------------
+# One start: appends "start_ms peak_kib to_main_ms application_ms window_ms frame_ms app_kib
+# window_kib frame_kib" to the file $1 for the command that follows.
+start_once() {
+    local runs=$1 begin
+    shift
+    begin=${EPOCHREALTIME/./}
+    /usr/bin/time -f 'peak_kib %M' -o "$tmp/time" "$@" >"$tmp/start" 2>/dev/null ||
+        fail "$* failed"
+    cat "$tmp/time" >>"$tmp/start"
+    [ -n "$(value frame_us "$tmp/start")" ] || fail "$* printed no frame"
+    awk -v begin="$begin" '{ v[$1] = $2 } END {
+        printf "%.3f %d %.3f %.3f %.3f %.3f %d %d %d\n", (v["frame_us"] - begin) / 1e3,
+            v["peak_kib"], (v["main_us"] - begin) / 1e3, (v["app_us"] - v["main_us"]) / 1e3,
+            (v["window_us"] - v["app_us"]) / 1e3, (v["frame_us"] - v["window_us"]) / 1e3,
+            v["app_kib"], v["window_kib"], v["frame_kib"] }' "$tmp/start" >>"$runs"
+}
+
+# A first start of each warms the caches; its figures are left out.
+start_once "$tmp/warm" "$bin/barewindow"
+qt_version=$(value qt_version "$tmp/start")
+bare_size="$(value width "$tmp/start")x$(value height "$tmp/start")"
+start_once "$tmp/warm" "$bin/windowbench" first-frame
+program_size="$(value width "$tmp/start")x$(value height "$tmp/start")"
+[ "$bare_size" = "$program_size" ] ||
+    fail "the bare window ($bare_size) is not the main window's size ($program_size)"
+for ((i = 0; i < STARTS; ++i)); do
+    start_once "$tmp/bare.starts" "$bin/barewindow"
+    start_once "$tmp/program.starts" "$bin/windowbench" first-frame
+done
+
+# --- Processor time with the windows cycling --------------------------------------------------
+# The X server's processor time so far, in clock ticks, when its process can be found.
+xserver_pid=$(tr -dc '0-9' <"/tmp/.X${DISPLAY#:}-lock" 2>/dev/null || true)
+xserver_ticks() {
+    [ -n "$xserver_pid" ] && [ -r "/proc/$xserver_pid/stat" ] || return 0
+    sed 's/.*) //' "/proc/$xserver_pid/stat" | awk '{ print $12 + $13 }'
+}
+ticks_per_second=$(getconf CLK_TCK)
+# One run of the command that follows: appends its share of a core to $1.cpu, and the X server's
+# share meanwhile to $1.xserver.
+cycle_once() {
+    local name=$1 pid x_before x_after
+    shift
+    "$@" >"$tmp/cycling" 2>/dev/null &
+    pid=$!
+    until grep -q '^measuring_from_us' "$tmp/cycling"; do
+        kill -0 "$pid" 2>/dev/null || fail "$* ended before measuring"
+        sleep 0.02
+    done
+    x_before=$(xserver_ticks)
+    wait "$pid" || fail "$* failed"
+    x_after=$(xserver_ticks)
+    [ -n "$(value cpu_ms "$tmp/cycling")" ] || fail "$* measured no processor time"
+    calc '%.4f\n' "$(value cpu_ms "$tmp/cycling") / $(value wall_ms "$tmp/cycling") * 100" \
+        >>"$tmp/$name.cpu"
+    if [ -n "$x_before" ] && [ -n "$x_after" ]; then
+        calc '%.4f\n' "($x_after - $x_before) / $ticks_per_second * 1000 / \
+            $(value wall_ms "$tmp/cycling") * 100" >>"$tmp/$name.xserver"
+    fi
+}
+for ((i = 0; i < CPU_RUNS; ++i)); do
+    cycle_once bands "$bin/barewindow" --cycle "$CPU_SECONDS"
+    cycle_once program "$bin/windowbench" cpu "$CPU_SECONDS"
+done
+
+# --- The click on "Generate the groups" against one repaint -----------------------------------
+for ((i = 0; i < CLICKS; ++i)); do
+    "$bin/windowbench" click >"$tmp/click" 2>/dev/null || fail "windowbench click failed"
+    [ -n "$(value click_us "$tmp/click")" ] || fail "windowbench click measured nothing"
+    echo "$(value click_us "$tmp/click") $(value repaint_us "$tmp/click")" >>"$tmp/clicks"
+done
+
+# --- The draws against their uniform numbers --------------------------------------------------
+"$bin/drawbench" >"$tmp/draws" 2>&1 || fail "drawbench failed: $(cat "$tmp/draws")"
+draw_median() { awk -v name="$1" '$1 == "median" && $2 == name { print $3 }' "$tmp/draws"; }
+draw_numbers() { awk -v name="$1" '$1 == "numbers" && $2 == name { printf "%.0f", $3 }' "$tmp/draws"; }
+
+# --- The table -------------------------------------------------------------------------------
+rows=()
+# A row: figure, program, reference, ratio, goal, result.
+row() { rows+=("$(printf '| %-41s | %-17s | %-17s | %-5s | %-13s | %-6s |' "$@")"); }
+verdict() { awk "BEGIN { print ($1) ? \"pass\" : \"FAIL\" }"; }
+
+bare_start=$(column_median 1 "$tmp/bare.starts")
+program_start=$(column_median 1 "$tmp/program.starts")
+ratio=$(calc '%.2f' "$program_start / $bare_start")
+row "Start to the main window's first frame" "$(calc '%.1f ms' "$program_start")" \
+    "$(calc '%.1f ms' "$bare_start")" "$ratio" "at most 1.10" "$(verdict "$ratio <= 1.10")"
+
+bare_peak=$(column_median 2 "$tmp/bare.starts")
+program_peak=$(column_median 2 "$tmp/program.starts")
+ratio=$(calc '%.2f' "$program_peak / $bare_peak")
+row "Peak memory, start to first frame" "$(calc '%.1f MiB' "$program_peak / 1024")" \
+    "$(calc '%.1f MiB' "$bare_peak / 1024")" "$ratio" "at most 1.10" "$(verdict "$ratio <= 1.10")"
+
+program_cpu=$(median <"$tmp/program.cpu")
+bands_cpu=$(median <"$tmp/bands.cpu")
+row "Processor, 3 windows cycling ${CPU_SECONDS} s" "$(calc '%.2f %% of a core' "$program_cpu")" \
+    "$(calc '%.2f %% of a core' "$bands_cpu")" "$(calc '%.2f' "$program_cpu / $bands_cpu")" \
+    "under 1 %" "$(verdict "$program_cpu < 1")"
+
+click=$(column_median 1 "$tmp/clicks")
+repaint=$(column_median 2 "$tmp/clicks")
+row 'Click on "Generate the groups"' "$(calc '%.2f ms' "$click / 1e3")" \
+    "$(calc '%.2f ms' "$repaint / 1e3")" "$(calc '%.2f' "$click / $repaint")" "none set" "-"
+
+for draw in group knockout; do
+    drawn=$(draw_median "${draw}_draw")
+    numbers=$(draw_median "${draw}_numbers")
+    [ -n "$drawn" ] && [ -n "$numbers" ] || fail "drawbench measured no $draw draw"
+    ratio=$(calc '%.2f' "$drawn / $numbers")
+    row "${draw^} draw, $(draw_numbers "${draw}_draw") uniform numbers" "$(calc '%.2f us' "$drawn / 1e3")" \
+        "$(calc '%.2f us' "$numbers / 1e3")" "$ratio" "at most 1.5" "$(verdict "$ratio <= 1.5")"
+done
+
+cpu_model=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
+echo
+echo "Machine: $cpu_model, $(nproc) cores; Qt $qt_version on xcb (Xvfb); $(g++ -dumpfullversion -dumpversion 2>/dev/null | sed 's/^/g++ /'), Release build."
+echo
+printf '| %-41s | %-17s | %-17s | %-5s | %-13s | %-6s |\n' Figure Program Reference Ratio Goal Result
+printf '|%s|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..43})" "$(printf -- '-%.0s' {1..19})" \
+    "$(printf -- '-%.0s' {1..19})" "$(printf -- '-%.0s' {1..7})" "$(printf -- '-%.0s' {1..15})" \
+    "$(printf -- '-%.0s' {1..8})"
+printf '%s\n' "${rows[@]}"
+
+phase() { calc '%.1f' "$(column_median "$1" "$tmp/bare.starts")"; }
+program_phase() { calc '%.1f' "$(column_median "$1" "$tmp/program.starts")"; }
+mib() { calc '%.1f' "$(column_median "$1" "$2") / 1024"; }
+cat <<EOF
+
+How to read it: each row measures the program and its reference in the same run on this machine;
+Program and Reference are medians, Ratio is Program / Reference, and the goal is on the ratio,
+save for the processor time, whose goal is a share of one core.
+- Start: from launching the process to the main window's first frame painted and handed to the X
+  server, against a bare QWidget of the same size and place (bench/barewindow.cpp) that quits
+  after its first frame; $STARTS starts of each, in turns, after one start of each to warm up.
+- Peak memory: the largest resident set (GNU time's %M) of those same starts.
+- Processor: the program's time, all threads, over $CPU_SECONDS s with the main window, Sweden's group
+  (its reveal running) and the knockout pairings open, their figures cycling, as a share of one
+  core. The reference is three bare QWidgets of the same sizes, each filling a band along its
+  edges in a new colour at the same rates (80, 60 and 60 ms): the least that repainting the
+  figures could cost. The goal is on the program's share itself; $CPU_RUNS runs of each, in turns.
+- Click: what the click handler of "Generate the groups" takes (the draw, the 62 boxes filled,
+  Sweden's group window shown), against one repaint() of the whole main window, in the same
+  process; $CLICKS processes.
+- Draws: Google Benchmark's processor time per draw on a seeded source, against taking as many
+  uniform numbers, on average, from a source seeded the same; medians of 7 repetitions.
+
+Where the start goes, median ms, bare window / program: to main() $(phase 3) / $(program_phase 3),
+application made $(phase 4) / $(program_phase 4), window made $(phase 5) / $(program_phase 5), first frame $(phase 6) / $(program_phase 6).
+Memory resident, MiB, bare window / program: with the application $(mib 7 "$tmp/bare.starts") / $(mib 7 "$tmp/program.starts"),
+with the window made $(mib 8 "$tmp/bare.starts") / $(mib 8 "$tmp/program.starts"), at the first frame $(mib 9 "$tmp/bare.starts") / $(mib 9 "$tmp/program.starts").
+EOF
+if [ -s "$tmp/program.xserver" ] && [ -s "$tmp/bands.xserver" ]; then
+    echo "The X server's own time meanwhile, share of a core, program / reference:" \
+        "$(calc '%.2f' "$(median <"$tmp/program.xserver")") / $(calc '%.2f' "$(median <"$tmp/bands.xserver")") %."
+fi
+echo "Other work kept the machine $busy_at_start % busy in the second before the measurements."
+if [ "$busy_at_start" -gt 10 ]; then
+    echo "That is a busy machine: these ratios are less reliable than on a quiet one."
+fi

@@ -1,0 +1,133 @@
+// The program's side of the window measurements. It starts as main.cpp does, then by mode:
+// Usage: windowbench first-frame | click | cpu SECONDS
+//   first-frame  quits after the main window's first frame, and prints "frame_us", the wall
+//                clock then, with the window's "width" and "height", and the wall clock on
+//                entering main() ("main_us"), with the application made ("app_us") and with
+//                the main window made ("window_us"), and the memory resident at those three
+//                points ("app_kib", "window_kib", "frame_kib").
+//   click        once the splash card is closed, prints "repaint_us", the median of five
+//                repaint() calls of the whole main window, then "click_us", the time a click on
+//                "Generate the groups" takes: the draw, the 62 boxes filled, Sweden's window shown.
+//   cpu SECONDS  opens Sweden's group and the knockout pairings as the clicks would, and prints
+//                "cpu_ms", the processor time used in SECONDS from half a second after the
+//                knockout window's first frame, and "wall_ms"; "measuring_from_us" as they start.
+
+#include "form1.h"
+#include "probes.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QWidget *topLevel(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// As a click on its white panel does.
+void closeSplash()
+{
+    if (QWidget *splash = topLevel(u"frmSplash"_qs))
+        splash->close();
+}
+
+void click(QWidget *mainWindow, const QString &button)
+{
+    mainWindow->findChild<QPushButton *>(button)->click();
+}
+
+void measureClick(QWidget *mainWindow)
+{
+    closeSplash();
+    QTimer::singleShot(300, mainWindow, [mainWindow] {
+        std::vector<double> repaints;
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            mainWindow->repaint();
+            repaints.push_back(timer.nsecsElapsed() / 1e3);
+        }
+        std::sort(repaints.begin(), repaints.end());
+        bench::report("repaint_us", repaints[repaints.size() / 2]);
+
+        QElapsedTimer timer;
+        timer.start();
+        click(mainWindow, u"Generate"_qs);
+        bench::report("click_us", timer.nsecsElapsed() / 1e3);
+        QApplication::quit();
+    });
+}
+
+void measureProcessorTime(QWidget *mainWindow, int seconds)
+{
+    closeSplash();
+    click(mainWindow, u"Generate"_qs);
+    click(mainWindow, u"KnockOut"_qs);
+    QWidget *knockout = topLevel(u"Form3"_qs);
+    new bench::FirstFrame(knockout, [knockout, seconds] {
+        QTimer::singleShot(500, knockout, [seconds] {
+            bench::report("measuring_from_us", double(bench::wallClockUs()));
+            const double cpuAtStart = bench::processorMs();
+            QElapsedTimer wall;
+            wall.start();
+            QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, qApp, [cpuAtStart, wall] {
+                bench::report("cpu_ms", bench::processorMs() - cpuAtStart);
+                bench::report("wall_ms", double(wall.elapsed()));
+                QApplication::quit();
+            });
+        });
+    });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const double mainUs = double(bench::wallClockUs());
+    QApplication app(argc, argv);
+    const double appUs = double(bench::wallClockUs());
+    const double appKib = bench::residentKib();
+    QApplication::setApplicationName(u"worldcup-groups"_qs);
+    QApplication::setDesktopFileName(u"worldcup-groups"_qs);
+    QApplication::setWindowIcon(ui::globeIcon());
+
+    const QString mode = argc >= 2 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const int seconds = argc >= 3 ? atoi(argv[2]) : 10;
+    if (mode != u"first-frame" && mode != u"click" && mode != u"cpu") {
+        qWarning("usage: windowbench first-frame | click | cpu SECONDS");
+        return 2;
+    }
+
+    auto *mainWindow = new ui::Form1;
+    const double windowUs = double(bench::wallClockUs());
+    const double windowKib = bench::residentKib();
+    new bench::FirstFrame(mainWindow, [=] {
+        if (mode == u"first-frame") {
+            bench::report("frame_us", double(bench::wallClockUs()));
+            bench::report("main_us", mainUs);
+            bench::report("app_us", appUs);
+            bench::report("window_us", windowUs);
+            bench::report("app_kib", appKib);
+            bench::report("window_kib", windowKib);
+            bench::report("frame_kib", bench::residentKib());
+            bench::report("width", mainWindow->width());
+            bench::report("height", mainWindow->height());
+            QApplication::quit();
+        } else if (mode == u"click") {
+            measureClick(mainWindow);
+        } else {
+            measureProcessorTime(mainWindow, seconds);
+        }
+    });
+    ui::showActive(mainWindow);
+    return app.exec();
+}

@@ -1,0 +1,231 @@
+#include "colourfigure.h"
+#include "form1.h"
+#include "quietraise.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using ui::ColourFigure;
+using ui::Form1;
+
+namespace {
+
+// Collects what every paint event of one window and of the controls in it covers, in the
+// window's coordinates.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(QWidget *window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintRecorder() override { qApp->removeEventFilter(this); }
+
+    const QRegion &painted() const { return m_painted; }
+    int events() const { return m_events; }
+    void clear()
+    {
+        m_painted = QRegion();
+        m_events = 0;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (widget->window() == m_window) {
+                const QRegion region = static_cast<QPaintEvent *>(event)->region();
+                m_painted += region.translated(widget->mapTo(m_window, QPoint(0, 0)));
+                ++m_events;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_window;
+    QRegion m_painted;
+    int m_events = 0;
+};
+
+QWidget *openWindow(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// Holds off every timer of every window, so that only the test's own ticks move a figure on.
+void freezeAllTimers()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        for (QTimer *timer : window->findChildren<QTimer *>()) {
+            if (timer->isActive())
+                timer->start(std::chrono::hours(1));
+        }
+    }
+}
+
+// Lets every repaint already asked for reach the windows.
+void settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+qint64 area(const QRegion &region)
+{
+    qint64 pixels = 0;
+    for (const QRect &rect : region)
+        pixels += qint64(rect.width()) * rect.height();
+    return pixels;
+}
+
+} // namespace
+
+class TestFigure : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void tickRepaintsOnlyTheOutline_data();
+    void tickRepaintsOnlyTheOutline();
+    void regionIsANarrowBandHoldingTheOutline_data();
+    void regionIsANarrowBandHoldingTheOutline();
+
+private:
+    void windowsData();
+    QWidget *openFetchedWindow();
+
+    QPointer<Form1> m_main;
+};
+
+void TestFigure::initTestCase()
+{
+    hideRaiseWarnings();
+}
+
+void TestFigure::init()
+{
+    m_main = new Form1;
+    ui::showActive(m_main);
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+}
+
+void TestFigure::cleanup()
+{
+    delete m_main; // and with it every window it opened
+}
+
+void TestFigure::windowsData()
+{
+    QTest::addColumn<QStringList>("clicks"); // the main window's buttons that open the window
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("timer");
+    QTest::newRow("main window") << QStringList() << u"Form1"_qs << u"Timer1"_qs;
+    QTest::newRow("Sweden's group")
+        << QStringList { u"Generate"_qs } << u"Form2"_qs << u"Timer3"_qs;
+    QTest::newRow("knockout pairings")
+        << QStringList { u"Generate"_qs, u"KnockOut"_qs } << u"Form3"_qs << u"Timer3"_qs;
+}
+
+QWidget *TestFigure::openFetchedWindow()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, window);
+    for (const QString &name : clicks)
+        m_main->findChild<QPushButton *>(name)->click();
+    QWidget *opened = openWindow(window);
+    if (opened && !QTest::qWaitForWindowExposed(opened))
+        return nullptr;
+    return opened;
+}
+
+void TestFigure::tickRepaintsOnlyTheOutline_data()
+{
+    windowsData();
+}
+
+void TestFigure::tickRepaintsOnlyTheOutline()
+{
+    QFETCH(QString, timer);
+    QWidget *window = openFetchedWindow();
+    QVERIFY(window);
+    const auto *figure = window->findChild<ColourFigure *>();
+    QVERIFY(figure);
+    freezeAllTimers();
+    settle();
+
+    PaintRecorder recorder(window);
+    for (int tick = 0; tick < 3; ++tick) {
+        recorder.clear();
+        QVERIFY(QMetaObject::invokeMethod(window->findChild<QTimer *>(timer), "timeout"));
+        QTRY_VERIFY(recorder.events() > 0);
+        settle();
+        const QRegion outline = figure->region() & window->rect();
+        QVERIFY2(recorder.painted().subtracted(outline).isEmpty(),
+            "a tick repainted more than the figure's region");
+        QVERIFY2(outline.subtracted(recorder.painted()).isEmpty(),
+            "a tick left part of the figure's region unpainted");
+    }
+}
+
+void TestFigure::regionIsANarrowBandHoldingTheOutline_data()
+{
+    windowsData();
+}
+
+void TestFigure::regionIsANarrowBandHoldingTheOutline()
+{
+    QWidget *window = openFetchedWindow();
+    QVERIFY(window);
+    const auto *figure = window->findChild<ColourFigure *>();
+    QVERIFY(figure);
+    const QRegion region = figure->region();
+
+    const qint64 windowArea = qint64(window->width()) * window->height();
+    QVERIFY2(area(region & window->rect()) * 5 < windowArea,
+        qPrintable(
+            u"the region covers %1 of the window's %2 pixels"_qs.arg(area(region & window->rect()))
+                .arg(windowArea)));
+    QVERIFY(!region.contains(window->rect().center()));
+
+    // The figure drawn alone: every pixel it touches lies in the region.
+    QImage drawn(window->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    figure->paint(painter);
+    painter.end();
+    int figurePixels = 0;
+    QList<QPoint> outside;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qAlpha(drawn.pixel(x, y)) == 0)
+                continue;
+            ++figurePixels;
+            if (!region.contains(QPoint(x, y)))
+                outside.append(QPoint(x, y));
+        }
+    }
+    QVERIFY2(outside.isEmpty(),
+        qPrintable(u"%1 of the figure's pixels lie outside the region"_qs.arg(outside.size())));
+    // A 14-pixel line all round, centred half a percent inside the edges: on a small window the
+    // edges cut off up to half of it.
+    QVERIFY(figurePixels > 2 * (window->width() + window->height()) * 5);
+}
+
+QTEST_MAIN(TestFigure)
+#include "tst_figure.moc"
