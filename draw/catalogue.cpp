@@ -306,20 +306,40 @@ void fillList(KnockoutList &list, const std::array<const char *, knockoutPairs> 
         list(i) = QString::fromUtf8(names[i - 1]);
 }
 
+// The texts are made once and then shared by every fill, on any thread.
+struct Catalogue
+{
+    TeamGrid pots;
+    KnockoutList top;
+    KnockoutList next;
+};
+
+const Catalogue &catalogue()
+{
+    static const Catalogue texts = [] {
+        Catalogue made;
+        fillPot(made.pots, 1, pot1);
+        fillPot(made.pots, 2, pot2);
+        fillPot(made.pots, 3, pot3);
+        fillPot(made.pots, 4, pot4);
+        fillList(made.top, knockoutTop);
+        fillList(made.next, knockoutNext);
+        return made;
+    }();
+    return texts;
+}
+
 } // namespace
 
 void fillGroupPots(TeamGrid &potTeams)
 {
-    fillPot(potTeams, 1, pot1);
-    fillPot(potTeams, 2, pot2);
-    fillPot(potTeams, 3, pot3);
-    fillPot(potTeams, 4, pot4);
+    potTeams = catalogue().pots;
 }
 
 void fillKnockoutPots(KnockoutList &koTop, KnockoutList &koNext)
 {
-    fillList(koTop, knockoutTop);
-    fillList(koNext, knockoutNext);
+    koTop = catalogue().top;
+    koNext = catalogue().next;
 }
 
 } // namespace draw

@@ -71,6 +71,7 @@ Form1::Form1() : DecoratedWindow(nullptr, 80, u"Timer1"_qs)
         box->setObjectName(u"Combo(%1)"_qs.arg(i));
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert); // typing in a box never adds a team
+        box->setCompleter(nullptr);                 // nor completes the typing to one
         box->setEditText(groupName(i + 1));
         box->setGeometry(twipsRect(600 + 3000 * column, 840 + 480 * row, 2535, 315));
         Combo.append(box);
