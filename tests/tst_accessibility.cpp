@@ -1,5 +1,5 @@
 #include "form1.h"
-#include "quietraise.h"
+#include "windowtesting.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -12,15 +12,6 @@
 using ui::Form1;
 
 namespace {
-
-QWidget *openWindow(const QString &name)
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
 
 QAccessibleInterface *accessible(QObject *object)
 {
@@ -109,8 +100,7 @@ void TestAccessibility::init()
     ui::showActive(m_main);
     QVERIFY(QTest::qWaitForWindowActive(m_main));
     // The title card stays up for the whole test, so that its controls can be read.
-    for (QTimer *timer : openWindow(u"frmSplash"_qs)->findChildren<QTimer *>())
-        timer->start(std::chrono::hours(1));
+    freezeTimers(openWindow(u"frmSplash"_qs));
 }
 
 void TestAccessibility::cleanup()

@@ -1,6 +1,6 @@
 #include "colourfigure.h"
 #include "form1.h"
-#include "quietraise.h"
+#include "windowtesting.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -52,26 +52,6 @@ private:
     QRegion m_painted;
     int m_events = 0;
 };
-
-QWidget *openWindow(const QString &name)
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-// Holds off every timer of every window, so that only the test's own ticks move a figure on.
-void freezeAllTimers()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        for (QTimer *timer : window->findChildren<QTimer *>()) {
-            if (timer->isActive())
-                timer->start(std::chrono::hours(1));
-        }
-    }
-}
 
 // Lets every repaint already asked for reach the windows.
 void settle()
@@ -166,7 +146,8 @@ void TestFigure::tickRepaintsOnlyTheOutline()
     QVERIFY(window);
     const auto *figure = window->findChild<ColourFigure *>();
     QVERIFY(figure);
-    freezeAllTimers();
+    for (QWidget *open : QApplication::topLevelWidgets())
+        freezeTimers(open);
     settle();
 
     PaintRecorder recorder(window);

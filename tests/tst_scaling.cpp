@@ -3,7 +3,7 @@
 // pixels, and every caption still fits its control.
 
 #include "form1.h"
-#include "quietraise.h"
+#include "windowtesting.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,15 +16,6 @@
 using ui::Form1;
 
 namespace {
-
-QWidget *openWindow(const QString &name)
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
 
 QString where(const QWidget *widget)
 {
@@ -68,8 +59,7 @@ void TestScaling::init()
     ui::showActive(m_main);
     QVERIFY(QTest::qWaitForWindowActive(m_main));
     // The title card stays up for the whole test, and Sweden's group shows its whole group.
-    for (QTimer *timer : openWindow(u"frmSplash"_qs)->findChildren<QTimer *>())
-        timer->start(std::chrono::hours(1));
+    freezeTimers(openWindow(u"frmSplash"_qs));
 }
 
 void TestScaling::cleanup()

@@ -1,7 +1,7 @@
 #include "colourfigure.h"
 #include "form1.h"
 #include "form3.h"
-#include "quietraise.h"
+#include "windowtesting.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,37 +15,10 @@ using ui::Form1;
 
 namespace {
 
-// One tick of a window's timer, as its interval elapsing would give.
-void tick(QObject *window, const QString &timerName, int times = 1)
-{
-    auto *timer = window->findChild<QTimer *>(timerName);
-    QVERIFY(timer && timer->isActive());
-    for (int i = 0; i < times; ++i)
-        QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
-}
-
-// Holds off the window's timers, so that only the test's own ticks move it on.
-void freezeTimers(QObject *window)
-{
-    for (QTimer *timer : window->findChildren<QTimer *>()) {
-        if (timer->isActive())
-            timer->start(std::chrono::hours(1));
-    }
-}
-
 template <typename T = QWidget>
 T *control(QObject *window, const QString &name)
 {
     return window->findChild<T *>(name, Qt::FindDirectChildrenOnly);
-}
-
-QWidget *openWindow(const QString &name)
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name && window->isVisible())
-            return window;
-    }
-    return nullptr;
 }
 
 QStringList items(const QComboBox *box)
