@@ -306,7 +306,8 @@ void fillList(KnockoutList &list, const std::array<const char *, knockoutPairs> 
         list(i) = QString::fromUtf8(names[i - 1]);
 }
 
-// The texts are made once and then shared by every fill, on any thread.
+// The texts are made once on each thread and shared by every fill there: draws on other threads
+// never touch their reference counts.
 struct Catalogue
 {
     TeamGrid pots;
@@ -316,7 +317,7 @@ struct Catalogue
 
 const Catalogue &catalogue()
 {
-    static const Catalogue texts = [] {
+    thread_local const Catalogue texts = [] {
         Catalogue made;
         fillPot(made.pots, 1, pot1);
         fillPot(made.pots, 2, pot2);
