@@ -58,21 +58,6 @@ private:
     int m_hue = 0;
 };
 
-void measureProcessorTime(QObject *context, int seconds)
-{
-    QTimer::singleShot(500, context, [context, seconds] {
-        bench::report("measuring_from_us", double(bench::wallClockUs()));
-        const double cpuAtStart = bench::processorMs();
-        QElapsedTimer wall;
-        wall.start();
-        QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, context, [cpuAtStart, wall] {
-            bench::report("cpu_ms", bench::processorMs() - cpuAtStart);
-            bench::report("wall_ms", double(wall.elapsed()));
-            QApplication::quit();
-        });
-    });
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -90,7 +75,7 @@ int main(int argc, char *argv[])
             BandWindow(QSize(pixels(9300), pixels(4200)), 60),
             BandWindow(QSize(pixels(11295), pixels(3885)), 60) };
         bench::FirstFrame firstFrame(
-            &windows.back(), [&app, seconds] { measureProcessorTime(&app, seconds); });
+            &windows.back(), [&app, seconds] { bench::measureProcessorTime(&app, seconds); });
         for (BandWindow &window : windows)
             window.show();
         return app.exec();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
@@ -75,5 +77,22 @@ protected:
 private:
     std::function<void()> m_onFrame;
 };
+
+// Half a second from now, so that start-up work is over, measures the processor time the
+// process spends in the given seconds, reports it and ends the program.
+inline void measureProcessorTime(QObject *context, int seconds)
+{
+    QTimer::singleShot(500, context, [seconds] {
+        report("measuring_from_us", double(wallClockUs()));
+        const double cpuAtStart = processorMs();
+        QElapsedTimer wall;
+        wall.start();
+        QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, qApp, [cpuAtStart, wall] {
+            report("cpu_ms", processorMs() - cpuAtStart);
+            report("wall_ms", double(wall.elapsed()));
+            QCoreApplication::quit();
+        });
+    });
+}
 
 } // namespace bench

@@ -67,25 +67,13 @@ void measureClick(QWidget *mainWindow)
     });
 }
 
-void measureProcessorTime(QWidget *mainWindow, int seconds)
+void openEveryWindowAndMeasure(QWidget *mainWindow, int seconds)
 {
     closeSplash();
     click(mainWindow, u"Generate"_qs);
     click(mainWindow, u"KnockOut"_qs);
     QWidget *knockout = topLevel(u"Form3"_qs);
-    new bench::FirstFrame(knockout, [knockout, seconds] {
-        QTimer::singleShot(500, knockout, [seconds] {
-            bench::report("measuring_from_us", double(bench::wallClockUs()));
-            const double cpuAtStart = bench::processorMs();
-            QElapsedTimer wall;
-            wall.start();
-            QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, qApp, [cpuAtStart, wall] {
-                bench::report("cpu_ms", bench::processorMs() - cpuAtStart);
-                bench::report("wall_ms", double(wall.elapsed()));
-                QApplication::quit();
-            });
-        });
-    });
+    new bench::FirstFrame(knockout, [knockout, seconds] { bench::measureProcessorTime(knockout, seconds); });
 }
 
 } // namespace
@@ -125,7 +113,7 @@ int main(int argc, char *argv[])
         } else if (mode == u"click") {
             measureClick(mainWindow);
         } else {
-            measureProcessorTime(mainWindow, seconds);
+            openEveryWindowAndMeasure(mainWindow, seconds);
         }
     });
     ui::showActive(mainWindow);

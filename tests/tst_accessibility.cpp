@@ -96,17 +96,14 @@ void TestAccessibility::initTestCase()
 
 void TestAccessibility::init()
 {
-    m_main = new Form1;
-    ui::showActive(m_main);
-    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    startProgram(m_main);
     // The title card stays up for the whole test, so that its controls can be read.
     freezeTimers(openWindow(u"frmSplash"_qs));
 }
 
 void TestAccessibility::cleanup()
 {
-    delete m_main; // and with it every window it opened
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    endProgram(m_main);
 }
 
 void TestAccessibility::generate()

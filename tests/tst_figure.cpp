@@ -100,14 +100,12 @@ void TestFigure::initTestCase()
 
 void TestFigure::init()
 {
-    m_main = new Form1;
-    ui::showActive(m_main);
-    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    startProgram(m_main);
 }
 
 void TestFigure::cleanup()
 {
-    delete m_main; // and with it every window it opened
+    endProgram(m_main);
 }
 
 void TestFigure::windowsData()

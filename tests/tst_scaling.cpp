@@ -55,17 +55,14 @@ void TestScaling::initTestCase()
 
 void TestScaling::init()
 {
-    m_main = new Form1;
-    ui::showActive(m_main);
-    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    startProgram(m_main);
     // The title card stays up for the whole test, and Sweden's group shows its whole group.
     freezeTimers(openWindow(u"frmSplash"_qs));
 }
 
 void TestScaling::cleanup()
 {
-    delete m_main; // and with it every window it opened
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    endProgram(m_main);
 }
 
 void TestScaling::openEveryWindow()

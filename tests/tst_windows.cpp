@@ -73,15 +73,12 @@ void TestWindows::initTestCase()
 
 void TestWindows::init()
 {
-    m_main = new Form1;
-    ui::showActive(m_main);
-    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    startProgram(m_main);
 }
 
 void TestWindows::cleanup()
 {
-    delete m_main; // and with it every window it opened
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    endProgram(m_main);
 }
 
 void TestWindows::generate()

@@ -3,13 +3,31 @@
 // What the window tests share: finding the program's open windows and holding or ticking their
 // timers, so that only a test's own ticks move a window on.
 
+#include "form1.h"
+
 #include <QApplication>
+#include <QPointer>
 #include <QString>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <chrono>
+
+// Starts the program as it starts for a user: the main window shown, the title card over it.
+inline void startProgram(QPointer<ui::Form1> &main)
+{
+    main = new ui::Form1;
+    ui::showActive(main);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+}
+
+// Ends the program with its main window, which takes every other window with it.
+inline void endProgram(QPointer<ui::Form1> &main)
+{
+    delete main;
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
 
 // Bringing a window to the front means nothing on Qt's offscreen platform, which warns each time
 // a window is raised; every other message goes on to the test log.
