@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the program against references built in the same tree, side by side in one run, and
-# prints one table with a guide to reading it. Run by hand on a quiet machine; it takes about two
+# prints one table with a guide to reading it. Run by hand on a quiet machine; it takes about three
 # minutes after the build.
 # Usage: bash bench/run.sh
 # Installs what is missing (as root), builds the benchmarks into build-bench (Release), and runs
@@ -15,7 +15,7 @@ if [ "${1:-}" != --on-display ]; then
     echo "Building the benchmarks into build-bench (Release)..."
     if ! log=$(cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBENCH=ON \
         -DCMAKE_COMPILE_WARNING_AS_ERROR=ON 2>&1 &&
-        cmake --build build-bench --target barewindow windowbench drawbench 2>&1); then
+        cmake --build build-bench --target barewindow windowbench drawbench draw-odds 2>&1); then
         echo "$log" >&2
         exit 1
     fi
@@ -26,6 +26,8 @@ STARTS=9          # starts of the program and of the bare window, taken in turns
 CLICKS=5          # processes that each time a repaint and the click
 CPU_RUNS=5        # runs of the three cycling windows, and as many of the reference, in turns
 CPU_SECONDS=10
+ODDS_RUNS=3       # simulations by draw-odds on one thread, and as many on two
+ODDS_DRAWS=200000
 
 export QT_QPA_PLATFORM=xcb
 bin=build-bench/bench
@@ -134,6 +136,18 @@ done
 draw_median() { awk -v name="$1" '$1 == "median" && $2 == name { print $3 }' "$tmp/draws"; }
 draw_numbers() { awk -v name="$1" '$1 == "numbers" && $2 == name { printf "%.0f", $3 }' "$tmp/draws"; }
 
+# --- draw-odds: simulated draws on one and on two threads -------------------------------------
+# The value of KEY in the one line "key=value ..." that draw-odds --bench prints into FILE.
+odds_value() { tr ' ' '\n' <"$2" | awk -F= -v key="$1" '$1 == key { print $2; exit }'; }
+for ((i = 0; i < ODDS_RUNS; ++i)); do
+    for threads in 1 2; do
+        build-bench/odds/draw-odds --bench --draws "$ODDS_DRAWS" --threads "$threads" --seed 1 \
+            >"$tmp/odds" 2>/dev/null || fail "draw-odds --bench failed"
+        echo "$(odds_value draws_per_second "$tmp/odds") $(odds_value draw_us "$tmp/odds")" \
+            "$(odds_value uniforms_us "$tmp/odds")" >>"$tmp/odds.$threads"
+    done
+done
+
 # --- The table -------------------------------------------------------------------------------
 rows=()
 # A row: figure, program, reference, ratio, goal, result.
@@ -172,6 +186,17 @@ for draw in group knockout; do
         "$(calc '%.2f us' "$numbers / 1e3")" "$ratio" "at most 1.5" "$(verdict "$ratio <= 1.5")"
 done
 
+one_thread=$(column_median 1 "$tmp/odds.1")
+two_threads=$(column_median 1 "$tmp/odds.2")
+ratio=$(calc '%.2f' "$two_threads / $one_thread")
+row "draw-odds, draws/s on 2 threads vs 1" "$(calc '%.0f /s' "$two_threads")" \
+    "$(calc '%.0f /s' "$one_thread")" "$ratio" "at least 1.8" "$(verdict "$ratio >= 1.8")"
+simulated=$(column_median 2 "$tmp/odds.1")
+numbers=$(column_median 3 "$tmp/odds.1")
+ratio=$(calc '%.2f' "$simulated / $numbers")
+row "draw-odds, one simulated draw" "$(calc '%.2f us' "$simulated")" "$(calc '%.2f us' "$numbers")" \
+    "$ratio" "at most 1.5" "$(verdict "$ratio <= 1.5")"
+
 cpu_model=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 echo
 echo "Machine: $cpu_model, $(nproc) cores; Qt $qt_version on xcb (Xvfb); $(g++ -dumpfullversion -dumpversion 2>/dev/null | sed 's/^/g++ /'), Release build."
@@ -204,6 +229,9 @@ save for the processor time, whose goal is a share of one core.
   process; $CLICKS processes.
 - Draws: Google Benchmark's processor time per draw on a seeded source, against taking as many
   uniform numbers, on average, from a source seeded the same; medians of 7 repetitions.
+- draw-odds: $ODDS_DRAWS simulated draws (groups, knockout and the tally) on two threads against
+  on one, in draws per second; and one draw's time on one thread against the uniform numbers it
+  takes, bare; medians of $ODDS_RUNS runs of each.
 
 Where the start goes, median ms, bare window / program: to main() $(phase 3) / $(program_phase 3),
 application made $(phase 4) / $(program_phase 4), window made $(phase 5) / $(program_phase 5), first frame $(phase 6) / $(program_phase 6).
