@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the program against references built in the same tree, side by side in one run, and
-# prints one table with a guide to reading it. Run by hand on a quiet machine; it takes about three
+# prints one table with a guide to reading it. Run by hand on a quiet machine; it takes about four
 # minutes after the build.
 # Usage: bash bench/run.sh
 # Installs what is missing (as root), builds the benchmarks into build-bench (Release), and runs
@@ -19,7 +19,7 @@ if [ "${1:-}" != --on-display ]; then
         echo "$log" >&2
         exit 1
     fi
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --on-display
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash bench/run.sh --on-display
 fi
 
 STARTS=9          # starts of the program and of the bare window, taken in turns

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <thread>
@@ -46,7 +47,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QList<Team> &tea
     const QCommandLineOption threadsOption(
         u"threads"_qs,
         u"Simulates on T threads, each with a generator of its own; one per core without it."_qs,
-        u"T"_qs, QString::number(std::max(1u, std::thread::hardware_concurrency())));
+        u"T"_qs, QString::number(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(mostThreads))));
     const QCommandLineOption csvOption(
         u"csv"_qs, u"Writes every team's odds for every group it can be drawn into to FILE."_qs,
         u"FILE"_qs);

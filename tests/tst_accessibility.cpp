@@ -97,8 +97,6 @@ void TestAccessibility::initTestCase()
 void TestAccessibility::init()
 {
     startProgram(m_main);
-    // The title card stays up for the whole test, so that its controls can be read.
-    freezeTimers(openWindow(u"frmSplash"_qs));
 }
 
 void TestAccessibility::cleanup()

@@ -144,8 +144,6 @@ void TestFigure::tickRepaintsOnlyTheOutline()
     QVERIFY(window);
     const auto *figure = window->findChild<ColourFigure *>();
     QVERIFY(figure);
-    for (QWidget *open : QApplication::topLevelWidgets())
-        freezeTimers(open);
     settle();
 
     PaintRecorder recorder(window);

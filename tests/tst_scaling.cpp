@@ -56,8 +56,6 @@ void TestScaling::initTestCase()
 void TestScaling::init()
 {
     startProgram(m_main);
-    // The title card stays up for the whole test, and Sweden's group shows its whole group.
-    freezeTimers(openWindow(u"frmSplash"_qs));
 }
 
 void TestScaling::cleanup()

@@ -197,7 +197,6 @@ void TestWindows::swedensGroupIsRevealedOneByOne()
     QCOMPARE(form2->findChild<QTimer *>(u"Timer1"_qs)->interval(), 2500);
     QCOMPARE(form2->findChild<QTimer *>(u"Timer2"_qs)->interval(), 200);
     QCOMPARE(form2->findChild<QTimer *>(u"Timer3"_qs)->interval(), 60);
-    freezeTimers(form2);
     QVERIFY(control<QPushButton>(form2, u"Command1"_qs)->hasFocus());
     auto *groupNumber = control<QLabel>(form2, u"Label2"_qs);
     QCOMPARE(groupNumber->text(), u"Group Nr "_qs + QString::number(m_main->lagNr));
@@ -265,9 +264,7 @@ void TestWindows::searchNamesTheGroupAndFocusesIt()
 void TestWindows::activationResetsTheSearchFlagAndTheRamp()
 {
     auto *figure = m_main->findChild<ui::ColourFigure *>();
-    freezeTimers(m_main);
     QCOMPARE(figure->cycle().colourPhase, u"blue");
-    const int stepBefore = figure->cycle().rampStep; // ticks that came before the freeze
     tick(m_main, u"Timer1"_qs, 300); // on into the green ramp
     QCOMPARE(figure->cycle().colourPhase, u"green");
     generate(); // Sweden's group window takes over
@@ -278,15 +275,13 @@ void TestWindows::activationResetsTheSearchFlagAndTheRamp()
     QCOMPARE(m_main->foundTeam, 0);
     QCOMPARE(figure->cycle().colourPhase, u"blue");
     QCOMPARE(figure->cycle().fadeLevel, 256);
-    QCOMPARE(figure->cycle().rampStep, stepBefore + 300 - 255);
+    QCOMPARE(figure->cycle().rampStep, 300 - 255);
 }
 
 void TestWindows::returnFromAnotherProgramIsNoActivation()
 {
     auto *figure = m_main->findChild<ui::ColourFigure *>();
-    freezeTimers(m_main);
     tick(m_main, u"Timer1"_qs, 10);
-    const int fadeBefore = figure->cycle().fadeLevel;
     m_main->foundTeam = -1;
     QWidget elsewhere; // stands for another program's window
     ui::showActive(&elsewhere);
@@ -294,7 +289,7 @@ void TestWindows::returnFromAnotherProgramIsNoActivation()
     ui::showActive(m_main);
     QVERIFY(QTest::qWaitForWindowActive(m_main));
     QCOMPARE(m_main->foundTeam, -1);
-    QCOMPARE(figure->cycle().fadeLevel, fadeBefore);
+    QCOMPARE(figure->cycle().fadeLevel, 256 - 10);
 }
 
 void TestWindows::knockoutWindowShowsThreeColumns()

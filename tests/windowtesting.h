@@ -1,7 +1,7 @@
 #pragma once
 
-// What the window tests share: finding the program's open windows and holding or ticking their
-// timers, so that only a test's own ticks move a window on.
+// What the window tests share: starting and ending the program with its timers held, finding its
+// open windows and ticking their timers, so that only a test's own ticks move a window on.
 
 #include "form1.h"
 
@@ -12,11 +12,30 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <chrono>
 
-// Starts the program as it starts for a user: the main window shown, the title card over it.
+// Keeps every QTimer of the program from ticking by itself: the timers stay running with their
+// intervals, and only a test's tick() moves a window on, however slow the run.
+class TimerHold : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return event->type() == QEvent::Timer && qobject_cast<QTimer *>(watched);
+    }
+};
+
+// Starts the program as it starts for a user, the main window shown and the title card over it,
+// with its timers held.
 inline void startProgram(QPointer<ui::Form1> &main)
 {
+    static const bool held = [] {
+        qApp->installEventFilter(new TimerHold(qApp));
+        return true;
+    }();
+    Q_UNUSED(held);
     main = new ui::Form1;
     ui::showActive(main);
     QVERIFY(QTest::qWaitForWindowActive(main));
@@ -48,15 +67,6 @@ inline QWidget *openWindow(const QString &name)
             return window;
     }
     return nullptr;
-}
-
-// Holds off the window's running timers; they stay running, and tick() still moves them.
-inline void freezeTimers(QObject *window)
-{
-    for (QTimer *timer : window->findChildren<QTimer *>()) {
-        if (timer->isActive())
-            timer->start(std::chrono::hours(1));
-    }
 }
 
 // One tick of a window's timer, as its interval elapsing would give.

@@ -55,6 +55,8 @@ private:
 // A window that carries a colour figure of its own, restarting its ramp on every activation.
 class DecoratedWindow : public ProgramWindow
 {
+    Q_OBJECT
+
 public:
     DecoratedWindow(QWidget *parent, int figureIntervalMs, const QString &timerName);
 

@@ -19,6 +19,8 @@ namespace ui {
 // knockout pairings. It owns the group draw and opens the splash card and the other windows.
 class Form1 : public DecoratedWindow
 {
+    Q_OBJECT
+
 public:
     Form1();
     ~Form1() override;

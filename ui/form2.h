@@ -14,6 +14,8 @@ class Form1;
 // number blinks, and leads back to the main window's search.
 class Form2 : public DecoratedWindow
 {
+    Q_OBJECT
+
 public:
     explicit Form2(Form1 &mainWindow);
 

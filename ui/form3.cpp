@@ -11,7 +11,8 @@ Form3::Form3(Form1 &mainWindow) : DecoratedWindow(nullptr, 60, u"Timer3"_qs)
 {
     setObjectName(u"Form3"_qs);
     setWindowTitle(u"Knockout matches "_qs);
-    // The colour the system gives title-bar text, white in the standard scheme.
+    // A system colour rather than a fixed one: title-bar text on the desktops it was made for, for
+    // which Qt's nearest is the text on a highlight, white in the standard scheme.
     setBackground(this, QPalette::Window, palette().color(QPalette::HighlightedText));
     resize(twips(11295), twips(3885));
 

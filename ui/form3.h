@@ -12,6 +12,8 @@ class Form1;
 // three centred columns.
 class Form3 : public DecoratedWindow
 {
+    Q_OBJECT
+
 public:
     explicit Form3(Form1 &mainWindow);
 

@@ -8,6 +8,8 @@ namespace ui {
 // white panel, or after four seconds, when it brings the main window forward.
 class frmSplash : public ProgramWindow
 {
+    Q_OBJECT
+
 public:
     explicit frmSplash(QWidget *mainWindow);
 

@@ -60,6 +60,8 @@ void showActive(QWidget *window);
 // active window from a mere return to the program: only the first calls onActivation().
 class ProgramWindow : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit ProgramWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::Window);
 
