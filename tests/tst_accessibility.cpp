@@ -83,7 +83,6 @@ private Q_SLOTS:
     void everyShownControlHasAName();
 
 private:
-    void generate();
     QPushButton *button(const QString &name) { return m_main->findChild<QPushButton *>(name); }
 
     QPointer<Form1> m_main;
@@ -104,12 +103,6 @@ void TestAccessibility::cleanup()
     endProgram(m_main);
 }
 
-void TestAccessibility::generate()
-{
-    QTest::mouseClick(button(u"Generate"_qs), Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(openWindow(u"Form2"_qs)));
-}
-
 void TestAccessibility::groupBoxesAreSpokenAsTheirGroup_data()
 {
     QTest::addColumn<bool>("drawn");
@@ -121,7 +114,7 @@ void TestAccessibility::groupBoxesAreSpokenAsTheirGroup()
 {
     QFETCH(bool, drawn);
     if (drawn)
-        generate();
+        generateGroups(m_main);
     for (int i = 0; i < 62; ++i) {
         const QString group = u"Group "_qs + QString::number(i + 1);
         auto *box = m_main->findChild<QComboBox *>(u"Combo(%1)"_qs.arg(i));
@@ -183,7 +176,7 @@ void TestAccessibility::controlsAreNamed()
     QFETCH(QString, name);
     QFETCH(QString, description);
     if (window != u"frmSplash" && window != u"Form1")
-        generate();
+        generateGroups(m_main);
     if (window == u"Form3")
         button(u"KnockOut"_qs)->click();
     QWidget *shown = openWindow(window);
@@ -196,7 +189,7 @@ void TestAccessibility::controlsAreNamed()
 
 void TestAccessibility::searchResultIsSpoken()
 {
-    generate();
+    generateGroups(m_main);
     auto *result = m_main->findChild<QLabel *>(u"Label1"_qs);
     QCOMPARE(accessible(result)->text(QAccessible::Description), u"Search result");
     m_main->textrSökt->setText(u"sweden"_qs);
@@ -210,7 +203,7 @@ void TestAccessibility::searchResultIsSpoken()
 
 void TestAccessibility::everyShownControlHasAName()
 {
-    generate();
+    generateGroups(m_main);
     button(u"KnockOut"_qs)->click();
     button(u"Search3"_qs)->click(); // the result label shows a caption
     for (const QString &window : { u"frmSplash"_qs, u"Form1"_qs, u"Form2"_qs, u"Form3"_qs }) {

@@ -60,7 +60,6 @@ private Q_SLOTS:
     void closingOrders();
 
 private:
-    void generate();
     QPushButton *button(const QString &name) { return control<QPushButton>(m_main, name); }
 
     QPointer<Form1> m_main;
@@ -79,12 +78,6 @@ void TestWindows::init()
 void TestWindows::cleanup()
 {
     endProgram(m_main);
-}
-
-void TestWindows::generate()
-{
-    QTest::mouseClick(button(u"Generate"_qs), Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(openWindow(u"Form2"_qs)));
 }
 
 void TestWindows::startsWithOnlyTheDrawButton()
@@ -170,7 +163,7 @@ void TestWindows::splashClicks()
 
 void TestWindows::drawFillsTheGroups()
 {
-    generate();
+    generateGroups(m_main);
     QVERIFY(button(u"Generate"_qs)->isHidden());
     QVERIFY(button(u"Command2"_qs)->isVisible());
     QVERIFY(button(u"Search3"_qs)->isVisible());
@@ -190,7 +183,7 @@ void TestWindows::drawFillsTheGroups()
 
 void TestWindows::swedensGroupIsRevealedOneByOne()
 {
-    generate();
+    generateGroups(m_main);
     QWidget *form2 = openWindow(u"Form2"_qs);
     const int members = m_main->List1->count();
     QCOMPARE(form2->windowTitle(), u"Swedens group");
@@ -224,7 +217,7 @@ void TestWindows::swedensGroupIsRevealedOneByOne()
 
 void TestWindows::showAllGroupsLeadsToTheSearch()
 {
-    generate();
+    generateGroups(m_main);
     QPointer<QWidget> form2 = openWindow(u"Form2"_qs);
     tick(form2, u"Timer1"_qs); // a partial reveal
     QTest::mouseClick(control<QPushButton>(form2, u"Command1"_qs), Qt::LeftButton);
@@ -236,7 +229,7 @@ void TestWindows::showAllGroupsLeadsToTheSearch()
 
 void TestWindows::searchNamesTheGroupAndFocusesIt()
 {
-    generate();
+    generateGroups(m_main);
     ui::showActive(m_main);
     QVERIFY(QTest::qWaitForWindowActive(m_main));
     auto *result = control<QLabel>(m_main, u"Label1"_qs);
@@ -267,7 +260,7 @@ void TestWindows::activationResetsTheSearchFlagAndTheRamp()
     QCOMPARE(figure->cycle().colourPhase, u"blue");
     tick(m_main, u"Timer1"_qs, 300); // on into the green ramp
     QCOMPARE(figure->cycle().colourPhase, u"green");
-    generate(); // Sweden's group window takes over
+    generateGroups(m_main); // Sweden's group window takes over
     m_main->foundTeam = -1;
 
     QTest::mouseClick(control<QPushButton>(openWindow(u"Form2"_qs), u"Command1"_qs), Qt::LeftButton);
@@ -294,7 +287,7 @@ void TestWindows::returnFromAnotherProgramIsNoActivation()
 
 void TestWindows::knockoutWindowShowsThreeColumns()
 {
-    generate();
+    generateGroups(m_main);
     QTest::mouseClick(button(u"KnockOut"_qs), Qt::LeftButton);
     QPointer<QWidget> form3 = openWindow(u"Form3"_qs);
     QVERIFY(form3);
@@ -350,7 +343,7 @@ void TestWindows::closingOrders()
     QFETCH(QStringList, steps);
     for (const QString &step : steps) {
         if (step == u"generate")
-            generate();
+            generateGroups(m_main);
         else if (step == u"knockout")
             button(u"KnockOut"_qs)->click();
         else if (step == u"search")

@@ -69,6 +69,13 @@ inline QWidget *openWindow(const QString &name)
     return nullptr;
 }
 
+// Clicks "Generate the groups" and waits for Sweden's group window to take over.
+inline void generateGroups(ui::Form1 *main)
+{
+    QTest::mouseClick(main->findChild<QWidget *>(u"Generate"_qs), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(openWindow(u"Form2"_qs)));
+}
+
 // One tick of a window's timer, as its interval elapsing would give.
 inline void tick(QObject *window, const QString &timerName, int times = 1)
 {
