@@ -20,35 +20,13 @@ namespace {
 constexpr std::uint32_t seed = 20070418;
 constexpr int countedDraws = 2000;
 
-// Passes on another source's numbers, counting them.
-class CountingSource final : public draw::UniformSource
-{
-public:
-    explicit CountingSource(draw::UniformSource &source)
-        : m_source(source)
-    {
-    }
-    float next() override
-    {
-        ++m_count;
-        return m_source.next();
-    }
-    void reseed() override { m_source.reseed(); }
-    qint64 count() const { return m_count; }
-
-private:
-    draw::UniformSource &m_source;
-    qint64 m_count = 0;
-};
-
 // The mean count of numbers one draw takes, over as many draws in a row as counted here.
 double numbersPerDraw(const std::function<void(draw::UniformSource &)> &oneDraw)
 {
-    draw::SeededSource seeded(seed);
-    CountingSource counting(seeded);
+    draw::SeededSource source(seed);
     for (int i = 0; i < countedDraws; ++i)
-        oneDraw(counting);
-    return double(counting.count()) / countedDraws;
+        oneDraw(source);
+    return double(source.taken()) / countedDraws;
 }
 
 void groupDraw(benchmark::State &state)

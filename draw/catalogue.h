@@ -20,6 +20,9 @@ constexpr int potSize(int pot)
 using TeamGrid = Grid<QString, potCount, groupCount>;
 using KnockoutList = OneBased<QString, knockoutPairs>;
 
+// Every fill hands out copies of the catalogue's own texts: the same characters at the same address
+// each time, which a copy shares without counting references.
+
 // Writes the 207 entries in seeding order: pot 1 ranks 1 to 62, pots 2 and 3 likewise, pot 4 ranks 1 to 21.
 void fillGroupPots(TeamGrid &potTeams);
 

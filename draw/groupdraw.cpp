@@ -1,5 +1,8 @@
 #include "groupdraw.h"
 
+#include "rejection.h"
+
+#include <array>
 #include <cmath>
 
 namespace draw {
@@ -10,22 +13,32 @@ qint16 proposedIndex(float u, int n)
     return static_cast<qint16>(std::lrint(double(u) * (n - 1) + 1));
 }
 
+namespace {
+
+// Draws `ranks.size()` free ranks from 1 to n in turn, as as many calls of drawSlot(n) would.
+void drawSlots(qint16 n, SlotFlags &usedSlot, UniformSource &source, std::span<qint16> ranks)
+{
+    drawFreeIndices(usedSlot, ranks, [n, &source] { return proposedIndex(source.next(), n); });
+}
+
+} // namespace
+
 qint16 drawSlot(qint16 n, SlotFlags &usedSlot, UniformSource &source)
 {
     qint16 k;
-    do
-        k = proposedIndex(source.next(), n);
-    while (usedSlot(k) == trueFlag);
-    usedSlot(k) = trueFlag;
+    drawSlots(n, usedSlot, source, std::span(&k, 1));
     return k;
 }
 
 void drawGroups(GroupDraw &draw, UniformSource &source)
 {
+    std::array<qint16, groupCount> ranks;
     for (int pot = 1; pot <= potCount; ++pot) {
         const qint16 size = potSize(pot);
+        // Group g gets the g-th rank drawn from the pot.
+        drawSlots(size, draw.usedSlot, source, std::span(ranks).first(size));
         for (int group = 1; group <= size; ++group)
-            draw.groupTeams(pot, group) = draw.potTeams(pot, drawSlot(size, draw.usedSlot, source));
+            draw.groupTeams(pot, group) = draw.potTeams(pot, ranks[group - 1]);
         draw.usedSlot.fill(falseFlag);
     }
 }

@@ -1,5 +1,8 @@
 #include "knockoutdraw.h"
 
+#include "rejection.h"
+
+#include <array>
 #include <cmath>
 
 namespace draw {
@@ -13,15 +16,12 @@ qint16 potIndex(float v)
 void drawPot(const KnockoutList &pot, KnockoutList &drawn, OneBased<qint16, knockoutPairs> &koUsed,
              UniformSource &source)
 {
-    // The candidate stays in single precision, and is rounded each time it is used as an index.
-    const auto candidate = [&source] { return source.next() * float(knockoutPairs - 1) + 1.0f; };
-    for (int i = 1; i <= knockoutPairs; ++i) {
-        float v = candidate();
-        while (koUsed(potIndex(v)) == trueFlag)
-            v = candidate();
-        drawn(i) = pot(potIndex(v));
-        koUsed(potIndex(v)) = trueFlag;
-    }
+    // The candidate is formed in single precision and rounded to the pot index it stands for.
+    std::array<qint16, knockoutPairs> picks;
+    drawFreeIndices(koUsed, picks,
+                    [&source] { return potIndex(source.next() * float(knockoutPairs - 1) + 1.0f); });
+    for (int i = 1; i <= knockoutPairs; ++i)
+        drawn(i) = pot(picks[i - 1]);
     koUsed.fill(falseFlag);
 }
 

@@ -19,6 +19,7 @@ float SeededSource::next()
     do
         u = m_uniform(m_engine);
     while (u >= 1.0f);
+    ++m_taken;
     return u;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <random>
 
@@ -21,12 +23,15 @@ class SeededSource : public UniformSource
 public:
     explicit SeededSource(std::uint32_t seed) : m_engine(seed) { }
     float next() override;
+    // How many numbers next() has returned so far: what a draw costs, counted in numbers.
+    qint64 taken() const { return m_taken; }
 
 protected:
     std::mt19937 m_engine;
 
 private:
     std::uniform_real_distribution<float> m_uniform { 0.0f, 1.0f };
+    qint64 m_taken = 0;
 };
 
 // The program's own source, seeded from the clock on creation and on every reseed().

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 
+#include <array>
 #include <chrono>
 #include <future>
 #include <numeric>
@@ -13,22 +14,6 @@
 
 namespace odds {
 namespace {
-
-// The engine's seeded generator, counting the numbers it hands out.
-class CountingSource final : public draw::SeededSource
-{
-public:
-    explicit CountingSource(std::uint32_t seed) : SeededSource(seed) { }
-    float next() override
-    {
-        ++m_taken;
-        return SeededSource::next();
-    }
-    qint64 taken() const { return m_taken; }
-
-private:
-    qint64 m_taken = 0;
-};
 
 // Each thread reports its progress on a cache line of its own.
 struct alignas(64) Progress
@@ -53,24 +38,35 @@ Tally drawShare(qint64 draws, std::uint32_t seed, const std::atomic<bool> &stop,
                 std::atomic<qint64> &done)
 {
     // Each rank goes into the group draw as a one-character label holding its number, so a
-    // drawn group reads back without looking a name up.
+    // drawn group reads back without looking a name up. The labels are kept in static data, so
+    // copying one in the draw touches no reference count.
+    static constexpr auto rankCharacters = [] {
+        std::array<char16_t, draw::groupCount + 1> characters {};
+        for (int rank = 1; rank <= draw::groupCount; ++rank)
+            characters[rank] = char16_t(rank);
+        return characters;
+    }();
     draw::GroupDraw groups;
     for (int pot = 1; pot <= draw::potCount; ++pot) {
-        for (int rank = 1; rank <= draw::potSize(pot); ++rank)
-            groups.potTeams(pot, rank) = QString(QChar(char16_t(rank)));
+        for (int rank = 1; rank <= draw::potSize(pot); ++rank) {
+            const auto *label = reinterpret_cast<const QChar *>(&rankCharacters[rank]);
+            groups.potTeams(pot, rank) = QString::fromRawData(label, 1);
+        }
     }
     const draw::TeamGrid &drawn = groups.groupTeams;
 
     draw::KnockoutDraw knockout;
     draw::fillKnockoutPots(knockout.koTop, knockout.koNext);
-    QHash<QString, int> koIndex;
+    // A drawn entry is a copy of its pot's entry, and every fill of the pots hands out the
+    // catalogue's own characters: their address names the entry without hashing its text.
+    QHash<const QChar *, int> koIndex;
     for (int i = 1; i <= draw::knockoutPairs; ++i) {
-        koIndex.insert(knockout.koTop(i), i);
-        koIndex.insert(knockout.koNext(i), i);
+        koIndex.insert(knockout.koTop(i).constData(), i);
+        koIndex.insert(knockout.koNext(i).constData(), i);
     }
 
     Tally tally;
-    CountingSource source(seed);
+    draw::SeededSource source(seed);
     while (tally.draws < draws && !stop.load(std::memory_order_relaxed)) {
         draw::drawGroups(groups, source);
         for (int pot = 1; pot <= draw::potCount; ++pot) {
@@ -79,8 +75,8 @@ Tally drawShare(qint64 draws, std::uint32_t seed, const std::atomic<bool> &stop,
         }
         draw::drawKnockoutPairs(knockout, source);
         for (int pair = 1; pair <= draw::knockoutPairs; ++pair) {
-            const int top = koIndex.value(knockout.koTopDrawn(pair));
-            const int next = koIndex.value(knockout.koNextDrawn(pair));
+            const int top = koIndex.value(knockout.koTopDrawn(pair).constData());
+            const int next = koIndex.value(knockout.koNextDrawn(pair).constData());
             ++tally.koTop(top, pair);
             ++tally.koNext(next, pair);
             ++tally.meetings(top, next);
@@ -133,7 +129,10 @@ Tally simulate(const SimulationPlan &plan, const std::atomic<bool> &stop,
 double uniformNanoseconds(int samples)
 {
     draw::SeededSource seeded(1);
-    draw::UniformSource &source = seeded; // called the way the draws call it
+    // Read back through a volatile pointer, the source's type is hidden from the compiler: next()
+    // stays a virtual call, as it is in the draws.
+    draw::UniformSource *volatile hidden = &seeded;
+    draw::UniformSource &source = *hidden;
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < samples; ++i)

@@ -245,6 +245,7 @@ void TestWindows::searchNamesTheGroupAndFocusesIt()
 
     m_main->textrSökt->setText(u"xyz"_qs);
     auto *firstBox = control<QComboBox>(m_main, u"Combo(0)"_qs);
+    QCOMPARE(firstBox->completer(), nullptr); // typing is not completed to an entry
     firstBox->lineEdit()->setFocus();
     QTest::keyClicks(firstBox->lineEdit(), u"xyz"_qs); // a box's edit field is not searched
     QTest::keyClick(firstBox->lineEdit(), Qt::Key_Return);

@@ -6,6 +6,7 @@
 #include "teamsearch.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,6 +39,20 @@ void nameGroup(QComboBox *box, QLabel *number, const QString &name)
     number->setBuddy(box);
 }
 
+// A group's box: an edit field over the drop-down list of the group's members. What is typed there
+// is neither completed to a member nor added as one. The edit field comes with a stand-in
+// completer, so that the box does not build a default one only for it to be dropped.
+QComboBox *addGroupBox(QWidget *parent, QCompleter *standIn)
+{
+    auto *box = new QComboBox(parent);
+    auto *edit = new QLineEdit(box);
+    edit->setCompleter(standIn);
+    box->setLineEdit(edit);
+    box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    return box;
+}
+
 } // namespace
 
 Form1::Form1() : DecoratedWindow(nullptr, 80, u"Timer1"_qs)
@@ -65,13 +80,11 @@ Form1::Form1() : DecoratedWindow(nullptr, 80, u"Timer1"_qs)
     Search3 = addButton(this, u"Search3"_qs, u"Search for country"_qs, twipsRect(3960, 240, 3015, 495));
     Search3->hide();
 
+    auto *standIn = new QCompleter(this);
     for (int i = 0; i < draw::groupCount; ++i) {
         const int column = i % 4, row = i / 4;
-        auto *box = new QComboBox(this);
+        QComboBox *box = addGroupBox(this, standIn);
         box->setObjectName(u"Combo(%1)"_qs.arg(i));
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert); // typing in a box never adds a team
-        box->setCompleter(nullptr);                 // nor completes the typing to one
         box->setEditText(groupName(i + 1));
         box->setGeometry(twipsRect(600 + 3000 * column, 840 + 480 * row, 2535, 315));
         Combo.append(box);
