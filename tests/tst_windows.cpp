@@ -54,7 +54,7 @@ private Q_SLOTS:
     void activationResetsTheSearchFlagAndTheRamp();
     void returnFromAnotherProgramIsNoActivation();
     void knockoutWindowShowsThreeColumns();
-    void knockoutColumnsStayInsideTheWindow();
+    void knockoutColumnsStayInsideTheFigure();
 
     void closingOrders_data();
     void closingOrders();
@@ -313,14 +313,15 @@ void TestWindows::knockoutWindowShowsThreeColumns()
     QVERIFY(!button(u"KnockOut"_qs)->isEnabled());
 }
 
-void TestWindows::knockoutColumnsStayInsideTheWindow()
+void TestWindows::knockoutColumnsStayInsideTheFigure()
 {
     // A pair of two long names comes up in about one draw in seven; forty draws all but surely
-    // hold one, and every draw must keep its columns readable.
+    // hold one, and every draw must keep its columns readable, off the figure's band.
     for (int draw = 0; draw < 40; ++draw) {
         ui::Form3 form3(*m_main);
+        const QRect interior = form3.findChild<ui::ColourFigure *>()->interior();
         for (const QString &name : { u"Label1"_qs, u"Label2"_qs, u"Label3"_qs })
-            QVERIFY(form3.rect().contains(control(&form3, name)->geometry()));
+            QVERIFY(interior.contains(control(&form3, name)->geometry()));
     }
 }
 

@@ -72,12 +72,22 @@ QRectF ColourFigure::outline() const
     return userScale.mapRect(QRectF(QPointF(-99, 99), QPointF(99, -99)));
 }
 
+namespace {
+
+// How far the pen reaches either side of the outline, with a pixel to spare for rounding.
+constexpr int reach = penWidth / 2 + 1;
+
+} // namespace
+
 QRegion ColourFigure::region() const
 {
     const QRect line = outline().toAlignedRect();
-    const int reach = penWidth / 2 + 1;
-    return QRegion(line.adjusted(-reach, -reach, reach, reach))
-            .subtracted(QRegion(line.adjusted(reach, reach, -reach, -reach)));
+    return QRegion(line.adjusted(-reach, -reach, reach, reach)).subtracted(QRegion(interior()));
+}
+
+QRect ColourFigure::interior() const
+{
+    return outline().toAlignedRect().adjusted(reach, reach, -reach, -reach);
 }
 
 void ColourFigure::paint(QPainter &painter) const

@@ -41,6 +41,8 @@ public:
     const ColourCycle &cycle() const { return m_cycle; }
     // The part of the window the figure covers, and so all that a tick repaints.
     QRegion region() const;
+    // The part of the window within the figure's band: controls there are not repainted by a tick.
+    QRect interior() const;
 
 public Q_SLOTS:
     void nextFigureColour();
@@ -63,6 +65,7 @@ public:
 protected:
     void onActivation() override;
     void paintEvent(QPaintEvent *event) override;
+    const ColourFigure &figure() const { return *m_figure; }
 
 private:
     ColourFigure *m_figure;

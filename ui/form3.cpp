@@ -40,9 +40,9 @@ Form3::Form3(Form1 &mainWindow) : DecoratedWindow(nullptr, 60, u"Timer3"_qs)
         QLabel *label = addLabel(this, QString::fromUtf16(column.name), text, column.left, 720,
                                  designFont(u"MS Sans Serif"_qs, 8.25, true));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        // Two long names can make a column wider than the room left of the window's edge; such
-        // a column moves left so that every pair can be read.
-        label->move(qMin(label->x(), width() - label->width() - twips(120)), label->y());
+        // Two long names can make a column wider than the room left of the figure along the
+        // window's edge; such a column moves left so that every pair can be read off white.
+        label->move(qMin(label->x(), figure().interior().right() + 1 - label->width()), label->y());
     }
 }
 
