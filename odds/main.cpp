@@ -135,6 +135,10 @@ int main(int argc, char *argv[])
     timer.start();
     const Tally tally = simulateUntilCtrlC(request.plan);
     const qint64 nanoseconds = timer.nsecsElapsed();
+    if (tally.draws == 0) {
+        print(stderr, u"Stopped before the first draw was done: there is nothing to report.\n"_qs);
+        return exitStopped;
+    }
 
     if (request.bench) {
         print(stdout, benchLine(request.plan, tally, nanoseconds, uniformNanoseconds(10'000'000)));
