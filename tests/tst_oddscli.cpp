@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -6,6 +7,22 @@
 #include <QTest>
 
 #include <csignal>
+
+namespace {
+
+// The processor time a running process has used so far, in clock ticks (user and system).
+qint64 processorTicks(qint64 pid)
+{
+    QFile stat(u"/proc/%1/stat"_qs.arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // Its fields follow the command's name, which stands in parentheses and may hold spaces.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+}
+
+} // namespace
 
 class TestOddsCli : public QObject
 {
@@ -220,6 +237,9 @@ void TestOddsCli::ctrlCKeepsTheDrawsSoFar()
     // The tool names its run once Ctrl+C is caught.
     QVERIFY(process.waitForReadyRead(60000));
     QVERIFY(process.readLine().startsWith("Drawing 1000000000 times"));
+    // Some draws done, however slow the machine: five ticks of processor time at them.
+    const qint64 drawingFrom = processorTicks(process.processId());
+    QTRY_VERIFY_WITH_TIMEOUT(processorTicks(process.processId()) >= drawingFrom + 5, 60000);
     ::kill(pid_t(process.processId()), SIGINT);
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
