@@ -73,7 +73,8 @@ void openEveryWindowAndMeasure(QWidget *mainWindow, int seconds)
     click(mainWindow, u"Generate"_qs);
     click(mainWindow, u"KnockOut"_qs);
     QWidget *knockout = topLevel(u"Form3"_qs);
-    new bench::FirstFrame(knockout, [knockout, seconds] { bench::measureProcessorTime(knockout, seconds); });
+    new bench::FirstFrame(
+        knockout, [knockout, seconds] { bench::measureProcessorTime(knockout, seconds); });
 }
 
 } // namespace

@@ -6,7 +6,7 @@ namespace draw {
 namespace {
 
 // World ranking of April 2007, seeded into four pots; entries are shown exactly as written here.
-constexpr std::array<QStringView, 62> pot1{
+constexpr std::array<QStringView, 62> pot1 {
     u"Italy from South Europe",
     u"Argentina from South America",
     u"Brazil from South America",
@@ -71,7 +71,7 @@ constexpr std::array<QStringView, 62> pot1{
     u"Saudi Arabia from Mideast",
 };
 
-constexpr std::array<QStringView, 62> pot2{
+constexpr std::array<QStringView, 62> pot2 {
     u"Belarus from East Europe",
     u"Algeria from North Africa",
     u"Cuba from Caribbean",
@@ -136,7 +136,7 @@ constexpr std::array<QStringView, 62> pot2{
     u"Singapore from South-East Asia",
 };
 
-constexpr std::array<QStringView, 62> pot3{
+constexpr std::array<QStringView, 62> pot3 {
     u"Antigua and Barbuda from Caribbean",
     u"Mozambigue from South Africa",
     u"Armenia from East Europe",
@@ -201,7 +201,7 @@ constexpr std::array<QStringView, 62> pot3{
     u"Nepal from South Asia",
 };
 
-constexpr std::array<QStringView, 21> pot4{
+constexpr std::array<QStringView, 21> pot4 {
     u"Samoa from Oceania",
     u"Tonga form Oceania",
     u"Cayman Islands from Caribbean",
@@ -225,7 +225,7 @@ constexpr std::array<QStringView, 21> pot4{
     u"US Virgin Islands from Caribbean",
 };
 
-constexpr std::array<QStringView, 31> knockoutTop{
+constexpr std::array<QStringView, 31> knockoutTop {
     u"Italy",
     u"Argentina",
     u"Brazil",
@@ -259,7 +259,7 @@ constexpr std::array<QStringView, 31> knockoutTop{
     u"Republic of Ireland",
 };
 
-constexpr std::array<QStringView, 31> knockoutNext{
+constexpr std::array<QStringView, 31> knockoutNext {
     u"Serbia",
     u"Israel",
     u"Northern Ireland",

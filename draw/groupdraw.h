@@ -9,7 +9,8 @@ namespace draw {
 
 using SlotFlags = OneBased<qint16, groupCount>;
 
-// The group-stage draw as its window holds it: the pots, the groups drawn from them and the ranks taken.
+// The group-stage draw as its window holds it: the pots, the groups drawn from them and the ranks
+// taken.
 struct GroupDraw
 {
     TeamGrid potTeams;
@@ -17,7 +18,8 @@ struct GroupDraw
     SlotFlags usedSlot; // trueFlag for a rank already drawn in the current pot
 };
 
-// Rounds u * (n - 1) + 1 to the nearest index, halfway to even: indices 1 and n come up half as often.
+// Rounds u * (n - 1) + 1 to the nearest index, halfway to even: indices 1 and n come up half as
+// often.
 qint16 proposedIndex(float u, int n);
 
 // Draws a free rank from 1 to n, retrying taken ones, and marks it taken.

@@ -14,12 +14,12 @@ qint16 potIndex(float v)
 }
 
 void drawPot(const KnockoutList &pot, KnockoutList &drawn, OneBased<qint16, knockoutPairs> &koUsed,
-             UniformSource &source)
+    UniformSource &source)
 {
     // The candidate is formed in single precision and rounded to the pot index it stands for.
     std::array<qint16, knockoutPairs> picks;
     drawFreeIndices(koUsed, picks,
-                    [&source] { return potIndex(source.next() * float(knockoutPairs - 1) + 1.0f); });
+        [&source] { return potIndex(source.next() * float(knockoutPairs - 1) + 1.0f); });
     for (int i = 1; i <= knockoutPairs; ++i)
         drawn(i) = pot(picks[i - 1]);
     koUsed.fill(falseFlag);

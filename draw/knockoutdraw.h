@@ -12,7 +12,8 @@ struct KnockoutDraw
     KnockoutList koNext;
     KnockoutList koTopDrawn;
     KnockoutList koNextDrawn;
-    OneBased<qint16, knockoutPairs> koUsed; // trueFlag for an index already drawn in the current pot
+    OneBased<qint16, knockoutPairs>
+        koUsed; // trueFlag for an index already drawn in the current pot
 };
 
 // Reseeds the source, fills the knockout pots and draws each of them into its column of pairs.

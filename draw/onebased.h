@@ -6,13 +6,13 @@
 
 namespace draw {
 
-// The program's truth values: flags such as usedSlot and foundTeam hold -1 for true and 0 for false.
+// The program's truth values: flags such as usedSlot and foundTeam hold -1 for true and 0 for
+// false.
 constexpr qint16 trueFlag = -1;
 constexpr qint16 falseFlag = 0;
 
 // A fixed-size list indexed from 1, the way pots, ranks, groups and pairs are counted.
-template <typename T, int N>
-class OneBased
+template <typename T, int N> class OneBased
 {
 public:
     T &operator()(int i)
@@ -35,8 +35,7 @@ private:
 };
 
 // A fixed-size grid whose rows and columns are both indexed from 1.
-template <typename T, int Rows, int Columns>
-class Grid
+template <typename T, int Rows, int Columns> class Grid
 {
 public:
     T &operator()(int row, int column)

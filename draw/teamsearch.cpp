@@ -4,8 +4,8 @@
 
 namespace draw {
 
-SearchResult searchTeam(const QString &text, const QList<QStringList> &boxes, qint16 &foundTeam,
-                        const QLocale &locale)
+SearchResult searchTeam(
+    const QString &text, const QList<QStringList> &boxes, qint16 &foundTeam, const QLocale &locale)
 {
     const QString wanted = locale.toUpper(text);
     SearchResult result;
@@ -14,7 +14,8 @@ SearchResult searchTeam(const QString &text, const QList<QStringList> &boxes, qi
             if (locale.toUpper(item).contains(wanted)) {
                 result.focusBox = box;
                 foundTeam = trueFlag;
-                result.caption = QStringLiteral("The search team are in group ") + QString::number(box + 1);
+                result.caption
+                    = QStringLiteral("The search team are in group ") + QString::number(box + 1);
             }
         }
     }

@@ -14,9 +14,10 @@ struct SearchResult
     int focusBox = -1;
 };
 
-// Looks for text, in capitals, anywhere in the capitalised items of the boxes (group i + 1 in boxes[i]).
-// The last box with a hit wins. foundTeam is trueFlag during a hit and always ends as falseFlag.
+// Looks for text, in capitals, anywhere in the capitalised items of the boxes (group i + 1 in
+// boxes[i]). The last box with a hit wins. foundTeam is trueFlag during a hit and always ends as
+// falseFlag.
 SearchResult searchTeam(const QString &text, const QList<QStringList> &boxes, qint16 &foundTeam,
-                        const QLocale &locale = QLocale());
+    const QLocale &locale = QLocale());
 
 } // namespace draw

@@ -23,7 +23,10 @@ float SeededSource::next()
     return u;
 }
 
-ClockSource::ClockSource() : SeededSource(clockSeed()) { }
+ClockSource::ClockSource()
+    : SeededSource(clockSeed())
+{
+}
 
 void ClockSource::reseed()
 {

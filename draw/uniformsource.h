@@ -21,7 +21,10 @@ public:
 class SeededSource : public UniformSource
 {
 public:
-    explicit SeededSource(std::uint32_t seed) : m_engine(seed) { }
+    explicit SeededSource(std::uint32_t seed)
+        : m_engine(seed)
+    {
+    }
     float next() override;
     // How many numbers next() has returned so far: what a draw costs, counted in numbers.
     qint64 taken() const { return m_taken; }

@@ -29,12 +29,12 @@ void search(const QString &text)
     qint16 foundTeam = draw::falseFlag;
     const draw::SearchResult result = draw::searchTeam(text, boxes, foundTeam);
     const QString expected = result.focusBox == -1
-            ? u"Can't found the team!"_qs
-            : u"The search team are in group "_qs + QString::number(result.focusBox + 1);
+        ? u"Can't found the team!"_qs
+        : u"The search team are in group "_qs + QString::number(result.focusBox + 1);
     if (result.focusBox < -1 || result.focusBox >= draw::groupCount || result.caption != expected
         || foundTeam != draw::falseFlag)
-        qFatal("searching for \"%s\" gave \"%s\", focus on box %d, foundTeam %d", qUtf8Printable(text),
-               qUtf8Printable(result.caption), result.focusBox, foundTeam);
+        qFatal("searching for \"%s\" gave \"%s\", focus on box %d, foundTeam %d",
+            qUtf8Printable(text), qUtf8Printable(result.caption), result.focusBox, foundTeam);
 }
 
 } // namespace

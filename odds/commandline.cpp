@@ -14,8 +14,8 @@ constexpr int mostThreads = 256;
 constexpr qint64 defaultDraws = 50000; // a few seconds on two cores
 
 // The option's value if it is an integer from 1 to most.
-std::optional<qint64> countValue(const QCommandLineParser &parser, const QCommandLineOption &option,
-                                 qint64 most)
+std::optional<qint64> countValue(
+    const QCommandLineParser &parser, const QCommandLineOption &option, qint64 most)
 {
     bool ok = false;
     const qint64 count = parser.value(option).toLongLong(&ok);
@@ -31,33 +31,30 @@ CommandLine readCommandLine(const QStringList &arguments, const QList<Team> &tea
         u"How the draw treats every team: the exact odds of each group and knockout pairing, "
         u"beside those of full draws simulated through the draw engine."_qs);
     const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption teamOption(
-        u"team"_qs,
+    const QCommandLineOption teamOption(u"team"_qs,
         u"Shows one team's chance of each group and its knockout opponents; NAME is the "
         u"country, in any case."_qs,
         u"NAME"_qs);
-    const QCommandLineOption drawsOption(
-        u"draws"_qs, u"Simulates N full draws; %1 without it."_qs.arg(defaultDraws), u"N"_qs,
+    const QCommandLineOption drawsOption(u"draws"_qs,
+        u"Simulates N full draws; %1 without it."_qs.arg(defaultDraws), u"N"_qs,
         QString::number(defaultDraws));
-    const QCommandLineOption seedOption(
-        u"seed"_qs,
+    const QCommandLineOption seedOption(u"seed"_qs,
         u"Seeds the simulation, from 0 to 4294967295; the same seed and threads give the "
         u"same output. Without it the seed is random, and shown."_qs,
         u"S"_qs);
-    const QCommandLineOption threadsOption(
-        u"threads"_qs,
+    const QCommandLineOption threadsOption(u"threads"_qs,
         u"Simulates on T threads, each with a generator of its own; one per core without it."_qs,
-        u"T"_qs, QString::number(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(mostThreads))));
-    const QCommandLineOption csvOption(
-        u"csv"_qs, u"Writes every team's odds for every group it can be drawn into to FILE."_qs,
-        u"FILE"_qs);
-    const QCommandLineOption heatmapOption(
-        u"heatmap"_qs, u"Draws every team's exact odds of each group as a PNG picture."_qs,
-        u"FILE.png"_qs);
+        u"T"_qs,
+        QString::number(
+            std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(mostThreads))));
+    const QCommandLineOption csvOption(u"csv"_qs,
+        u"Writes every team's odds for every group it can be drawn into to FILE."_qs, u"FILE"_qs);
+    const QCommandLineOption heatmapOption(u"heatmap"_qs,
+        u"Draws every team's exact odds of each group as a PNG picture."_qs, u"FILE.png"_qs);
     const QCommandLineOption benchOption(
         u"bench"_qs, u"Prints the simulation's speed in one line instead of the odds."_qs);
     parser.addOptions({ teamOption, drawsOption, seedOption, threadsOption, csvOption,
-                        heatmapOption, benchOption });
+        heatmapOption, benchOption });
 
     if (!parser.parse(arguments))
         return Refusal { parser.errorText() };

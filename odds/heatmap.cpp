@@ -44,8 +44,7 @@ double scalePosition(double chance)
 QColor colourAt(double position)
 {
     static const std::array<QColor, 5> stops { QColor(0x44, 0x01, 0x54), QColor(0x3b, 0x52, 0x8b),
-                                               QColor(0x21, 0x91, 0x8c), QColor(0x5e, 0xc9, 0x62),
-                                               QColor(0xfd, 0xe7, 0x25) };
+        QColor(0x21, 0x91, 0x8c), QColor(0x5e, 0xc9, 0x62), QColor(0xfd, 0xe7, 0x25) };
     position *= stops.size() - 1;
     const int below = std::min(int(position), int(stops.size()) - 2);
     const double along = position - below;
@@ -53,7 +52,7 @@ QColor colourAt(double position)
     const QColor &from = stops[below];
     const QColor &to = stops[below + 1];
     return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
-                            mix(from.blueF(), to.blueF()));
+        mix(from.blueF(), to.blueF()));
 }
 
 // The seeding ranks stand right-aligned before the names.
@@ -67,11 +66,11 @@ class HeatmapPainter
 {
 public:
     explicit HeatmapPainter(const QList<Team> &teams)
-        : m_teams(teams),
-          m_labelWidth(labelWidth(teams)),
-          m_gridLeft(margin + m_labelWidth + 8),
-          m_image(m_gridLeft + draw::groupCount * columnWidth + margin, imageHeight(),
-                  QImage::Format_RGB32)
+        : m_teams(teams)
+        , m_labelWidth(labelWidth(teams))
+        , m_gridLeft(margin + m_labelWidth + 8)
+        , m_image(m_gridLeft + draw::groupCount * columnWidth + margin, imageHeight(),
+              QImage::Format_RGB32)
     {
     }
 
@@ -82,11 +81,10 @@ public:
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setPen(Qt::black);
         painter.setFont(pixelFont(16, true));
-        painter.drawText(margin, margin + 14,
-                         u"Chance of each team to be drawn into each group"_qs);
-        painter.setFont(pixelFont(11));
         painter.drawText(
-            margin, margin + 32,
+            margin, margin + 14, u"Chance of each team to be drawn into each group"_qs);
+        painter.setFont(pixelFont(11));
+        painter.drawText(margin, margin + 32,
             u"The exact odds of the draw: a row for each team by pot and seeding rank, "
             u"a column for each group."_qs);
         paintLegend(painter, margin + 44);
@@ -141,14 +139,14 @@ private:
         painter.setFont(pixelFont(10));
         const int ranks = rankWidth(QFontMetrics(painter.font()));
         painter.drawText(label.adjusted(0, 0, ranks - label.width(), 0),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(team.rank));
+            Qt::AlignRight | Qt::AlignVCenter, QString::number(team.rank));
         painter.drawText(label.adjusted(ranks + rankGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         team.country);
+            team.country);
         for (int group = 1; group <= draw::groupCount; ++group) {
             painter.fillRect(cell(group, y),
-                             group <= draw::potSize(team.pot)
-                                 ? colourAt(scalePosition(groupPotOdds(team.pot)(team.rank, group)))
-                                 : impossibleColour);
+                group <= draw::potSize(team.pot)
+                    ? colourAt(scalePosition(groupPotOdds(team.pot)(team.rank, group)))
+                    : impossibleColour);
         }
     }
 
@@ -160,17 +158,17 @@ private:
         for (int group = 1; group <= draw::groupCount; ++group)
             painter.drawText(cell(group, y), Qt::AlignCenter, QString::number(group));
         painter.drawText(QRect(margin, y, m_labelWidth, rowHeight),
-                         Qt::AlignRight | Qt::AlignVCenter, u"Group"_qs);
+            Qt::AlignRight | Qt::AlignVCenter, u"Group"_qs);
         if (!withKinds)
             return;
         painter.setFont(pixelFont(11, true));
         const int above = y - rowHeight - 6;
         const QRect fourTeams = cell(1, above).united(cell(draw::fourTeamGroups, above));
-        const QRect threeTeams =
-            cell(draw::fourTeamGroups + 1, above).united(cell(draw::groupCount, above));
+        const QRect threeTeams
+            = cell(draw::fourTeamGroups + 1, above).united(cell(draw::groupCount, above));
         painter.drawText(fourTeams.adjusted(0, -4, 0, 4), Qt::AlignCenter, u"Four-team groups"_qs);
-        painter.drawText(threeTeams.adjusted(0, -4, 0, 4), Qt::AlignCenter,
-                         u"Three-team groups"_qs);
+        painter.drawText(
+            threeTeams.adjusted(0, -4, 0, 4), Qt::AlignCenter, u"Three-team groups"_qs);
         painter.drawLine(fourTeams.bottomLeft(), fourTeams.bottomRight() - QPoint(2, 0));
         painter.drawLine(threeTeams.bottomLeft() + QPoint(2, 0), threeTeams.bottomRight());
     }
@@ -182,13 +180,13 @@ private:
         const QRect bar(margin + 70, y, legendWidth, 14);
         painter.drawText(QRect(margin, y, 66, 14), Qt::AlignLeft | Qt::AlignVCenter, u"Chance"_qs);
         for (int x = 0; x < bar.width(); ++x)
-            painter.fillRect(bar.left() + x, bar.top(), 1, bar.height(),
-                             colourAt((x + 0.5) / bar.width()));
+            painter.fillRect(
+                bar.left() + x, bar.top(), 1, bar.height(), colourAt((x + 0.5) / bar.width()));
         for (int percent : legendTicks) {
             const int x = bar.left() + qRound(bar.width() * scalePosition(percent / 100.0));
             painter.drawLine(x, bar.bottom() + 1, x, bar.bottom() + 4);
-            painter.drawText(QRect(x - 20, bar.bottom() + 5, 40, 14), Qt::AlignCenter,
-                             u"%1 %"_qs.arg(percent));
+            painter.drawText(
+                QRect(x - 20, bar.bottom() + 5, 40, 14), Qt::AlignCenter, u"%1 %"_qs.arg(percent));
         }
         const QRect never(bar.right() + 24, y, 14, 14);
         painter.fillRect(never, impossibleColour);

@@ -55,9 +55,8 @@ int cannotWrite(const QSaveFile &file)
 // Only the heatmap needs Qt Gui, for its fonts; it paints off screen, never in a window.
 std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv)
 {
-    const bool paints = std::any_of(argv + 1, argv + argc, [](const char *argument) {
-        return std::string_view(argument).starts_with("--heatmap");
-    });
+    const bool paints = std::any_of(argv + 1, argv + argc,
+        [](const char *argument) { return std::string_view(argument).starts_with("--heatmap"); });
     if (!paints)
         return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -68,7 +67,11 @@ std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv)
 class ProgressBar
 {
 public:
-    explicit ProgressBar(qint64 planned) : m_planned(planned), m_terminal(isatty(STDERR_FILENO)) { }
+    explicit ProgressBar(qint64 planned)
+        : m_planned(planned)
+        , m_terminal(isatty(STDERR_FILENO))
+    {
+    }
     ~ProgressBar()
     {
         if (m_shown)
@@ -81,9 +84,8 @@ public:
         constexpr int width = 40;
         const auto filled = qsizetype(width * double(done) / double(m_planned));
         print(stderr,
-              u"\r[%1%2] %3 of %4 draws"_qs.arg(QString(filled, u'#'),
-                                                QString(width - filled, u'.'),
-                                                QString::number(done), QString::number(m_planned)));
+            u"\r[%1%2] %3 of %4 draws"_qs.arg(QString(filled, u'#'), QString(width - filled, u'.'),
+                QString::number(done), QString::number(m_planned)));
         m_shown = true;
     }
 
@@ -97,9 +99,9 @@ Tally simulateUntilCtrlC(const SimulationPlan &plan)
 {
     stopOnCtrlC();
     print(stderr,
-          u"Drawing %1 times with --seed %2 --threads %3; Ctrl+C stops and keeps the "
-          u"draws so far.\n"_qs.arg(QString::number(plan.draws), QString::number(plan.seed),
-                                    QString::number(plan.threads)));
+        u"Drawing %1 times with --seed %2 --threads %3; Ctrl+C stops and keeps the "
+        u"draws so far.\n"_qs.arg(QString::number(plan.draws), QString::number(plan.seed),
+            QString::number(plan.threads)));
     ProgressBar bar(plan.draws);
     return simulate(plan, stopRequested, [&bar](qint64 done) { bar.show(done); });
 }
@@ -144,31 +146,30 @@ int main(int argc, char *argv[])
         print(stdout, benchLine(request.plan, tally, nanoseconds, uniformNanoseconds(10'000'000)));
     } else {
         print(stdout,
-              runHeading(request.plan, tally) + u'\n'
-                  + (request.team < 0 ? overviewTable(teams, tally)
-                                      : teamReport(teams[request.team], tally))
-                  + u'\n' + fitReport(tally));
+            runHeading(request.plan, tally) + u'\n'
+                + (request.team < 0 ? overviewTable(teams, tally)
+                                    : teamReport(teams[request.team], tally))
+                + u'\n' + fitReport(tally));
     }
 
     if (csvFile.isOpen()) {
         if (csvFile.write(groupOddsCsv(teams, tally)) < 0 || !csvFile.commit())
             return cannotWrite(csvFile);
-        print(stderr,
-              u"Wrote the odds of every team and group to %1.\n"_qs.arg(csvFile.fileName()));
+        print(
+            stderr, u"Wrote the odds of every team and group to %1.\n"_qs.arg(csvFile.fileName()));
     }
     if (heatmapFile.isOpen()) {
         const QImage heatmap = heatmapImage(teams);
         if (!heatmap.save(&heatmapFile, "PNG") || !heatmapFile.commit())
             return cannotWrite(heatmapFile);
         print(stderr,
-              u"Wrote the heatmap, %1 x %2 pixels, to %3.\n"_qs.arg(
-                  QString::number(heatmap.width()), QString::number(heatmap.height()),
-                  heatmapFile.fileName()));
+            u"Wrote the heatmap, %1 x %2 pixels, to %3.\n"_qs.arg(QString::number(heatmap.width()),
+                QString::number(heatmap.height()), heatmapFile.fileName()));
     }
     if (tally.draws < request.plan.draws) {
         print(stderr,
-              u"Stopped after %1 of %2 draws.\n"_qs.arg(QString::number(tally.draws),
-                                                        QString::number(request.plan.draws)));
+            u"Stopped after %1 of %2 draws.\n"_qs.arg(
+                QString::number(tally.draws), QString::number(request.plan.draws)));
         return exitStopped;
     }
     return 0;

@@ -46,8 +46,7 @@ qint64 fourTeamDraws(const Tally &tally, const Team &team)
 }
 
 // The first group whose exact chance beats every other one's by the given comparison.
-template <typename Compare>
-int firstGroupBy(const Team &team, Compare beats)
+template <typename Compare> int firstGroupBy(const Team &team, Compare beats)
 {
     int best = 1;
     for (int group = 2; group <= groupsOf(team); ++group) {
@@ -71,14 +70,14 @@ QString percent(double chance)
 QString interval(const Share &simulated)
 {
     return u"[%1, %2]"_qs.arg(QString::number(100.0 * simulated.low, 'f', 2),
-                              QString::number(100.0 * simulated.high, 'f', 2));
+        QString::number(100.0 * simulated.high, 'f', 2));
 }
 
 // "exact  simulated  [low, high]" under figureHeading(), at most figureWidth long.
 QString figure(double exact, const Share &simulated)
 {
-    return u"%1  %2  %3"_qs.arg(right(percent(exact), 8), right(percent(simulated.value), 9),
-                                interval(simulated));
+    return u"%1  %2  %3"_qs.arg(
+        right(percent(exact), 8), right(percent(simulated.value), 9), interval(simulated));
 }
 
 QString figureHeading()
@@ -132,7 +131,7 @@ QList<Opponent> knockoutOpponents(const Team &team, const Tally &tally)
             { top ? koNext(other) : koTop(other), meetingOdds(t, n), tally.meetings(t, n) });
     }
     std::stable_sort(opponents.begin(), opponents.end(),
-                     [](const Opponent &a, const Opponent &b) { return a.exact > b.exact; });
+        [](const Opponent &a, const Opponent &b) { return a.exact > b.exact; });
     return opponents;
 }
 
@@ -157,21 +156,18 @@ QString runHeading(const SimulationPlan &plan, const Tally &tally)
 QString overviewTable(const QList<Team> &teams, const Tally &tally)
 {
     QString table = u"%1%2  %3\n"_qs.arg(QString(12 + countryWidth, u' '),
-                                         u"Four-team group"_qs.leftJustified(figureWidth),
-                                         u"Likeliest group"_qs);
+        u"Four-team group"_qs.leftJustified(figureWidth), u"Likeliest group"_qs);
     table += u"Pot Rank  %1  %2  group  %3\n"_qs.arg(u"Team"_qs.leftJustified(countryWidth),
-                                                     figureHeading().leftJustified(figureWidth),
-                                                     figureHeading());
+        figureHeading().leftJustified(figureWidth), figureHeading());
     for (const Team &team : teams) {
         const int likeliest = firstGroupBy(team, std::greater<>());
-        table += u"%1 %2  %3  %4  %5  %6\n"_qs.arg(
-            right(QString::number(team.pot), 3), right(QString::number(team.rank), 4),
-            team.country.leftJustified(countryWidth),
+        table += u"%1 %2  %3  %4  %5  %6\n"_qs.arg(right(QString::number(team.pot), 3),
+            right(QString::number(team.rank), 4), team.country.leftJustified(countryWidth),
             figure(fourTeamOdds(team), simulatedShare(fourTeamDraws(tally, team), tally.draws))
                 .leftJustified(figureWidth),
             right(QString::number(likeliest), 5),
             figure(groupOdds(team, likeliest),
-                   simulatedShare(groupDraws(tally, team, likeliest), tally.draws)));
+                simulatedShare(groupDraws(tally, team, likeliest), tally.draws)));
     }
     return table;
 }
@@ -191,10 +187,9 @@ QString teamReport(const Team &team, const Tally &tally)
 
     report += u"Group  %1\n"_qs.arg(figureHeading());
     for (int group = 1; group <= groupsOf(team); ++group) {
-        report +=
-            u"%1  %2\n"_qs.arg(right(QString::number(group), 5),
-                               figure(groupOdds(team, group),
-                                      simulatedShare(groupDraws(tally, team, group), tally.draws)));
+        report += u"%1  %2\n"_qs.arg(right(QString::number(group), 5),
+            figure(groupOdds(team, group),
+                simulatedShare(groupDraws(tally, team, group), tally.draws)));
     }
 
     const QList<Opponent> opponents = knockoutOpponents(team, tally);
@@ -202,8 +197,7 @@ QString teamReport(const Team &team, const Tally &tally)
         report += u"\nKnockout opponents of %1, likeliest first\n%2  %3\n"_qs.arg(
             team.country, u"Opponent"_qs.leftJustified(countryWidth), figureHeading());
         for (const Opponent &opponent : opponents) {
-            report += u"%1  %2\n"_qs.arg(
-                opponent.country.leftJustified(countryWidth),
+            report += u"%1  %2\n"_qs.arg(opponent.country.leftJustified(countryWidth),
                 figure(opponent.exact, simulatedShare(opponent.met, tally.draws)));
         }
     }
@@ -221,9 +215,9 @@ QString fitReport(const Tally &tally)
                u"goodness-of-fit test takes at least %1.\n"_qs.arg(needed);
     }
 
-    QString report =
-        u"Goodness of fit per pot, from Pearson's chi-square of each team's simulated against its\n"
-        u"exact odds: the smallest p-value times the number of teams in the pot.\n"_qs;
+    QString report = u"Goodness of fit per pot, from Pearson's chi-square of each team's simulated "
+                     u"against its\n"
+                     u"exact odds: the smallest p-value times the number of teams in the pot.\n"_qs;
     QStringList misfits;
     for (const PotFigures &pot : pots) {
         const double p = potFitPValue(*pot.counts, *pot.odds, tally.draws);
@@ -241,15 +235,14 @@ QString fitReport(const Tally &tally)
 }
 
 QString benchLine(const SimulationPlan &plan, const Tally &tally, qint64 nanoseconds,
-                  double nanosecondsPerUniform)
+    double nanosecondsPerUniform)
 {
     const double uniformsPerDraw = double(tally.uniforms) / double(tally.draws);
     const double drawMicroseconds = nanoseconds / 1e3 * plan.threads / double(tally.draws);
     const double uniformsMicroseconds = uniformsPerDraw * nanosecondsPerUniform / 1e3;
     return u"threads=%1 draws=%2 seconds=%3 draws_per_second=%4 uniforms_per_draw=%5 draw_us=%6 "
-           u"uniforms_us=%7 cost_ratio=%8\n"_qs.arg(
-               QString::number(plan.threads), QString::number(tally.draws),
-               QString::number(nanoseconds / 1e9, 'f', 3),
+           u"uniforms_us=%7 cost_ratio=%8\n"_qs.arg(QString::number(plan.threads),
+               QString::number(tally.draws), QString::number(nanoseconds / 1e9, 'f', 3),
                QString::number(tally.draws * 1e9 / nanoseconds, 'f', 0),
                QString::number(uniformsPerDraw, 'f', 1), QString::number(drawMicroseconds, 'f', 2),
                QString::number(uniformsMicroseconds, 'f', 2),
@@ -262,9 +255,9 @@ QByteArray groupOddsCsv(const QList<Team> &teams, const Tally &tally)
     for (const Team &team : teams) {
         for (int group = 1; group <= groupsOf(team); ++group) {
             const Share simulated = simulatedShare(groupDraws(tally, team, group), tally.draws);
-            csv += u"%1,%2,%3,%4,%5,%6,%7,%8\n"_qs.arg(
-                csvText(team.country), QString::number(team.pot), QString::number(team.rank),
-                QString::number(group), QString::number(groupOdds(team, group), 'f', 6),
+            csv += u"%1,%2,%3,%4,%5,%6,%7,%8\n"_qs.arg(csvText(team.country),
+                QString::number(team.pot), QString::number(team.rank), QString::number(group),
+                QString::number(groupOdds(team, group), 'f', 6),
                 QString::number(simulated.value, 'f', 6), QString::number(simulated.low, 'f', 6),
                 QString::number(simulated.high, 'f', 6));
         }

@@ -23,7 +23,7 @@ QString fitReport(const Tally &tally);
 // One line for scripts: the speed of a run that took the given time, and what a draw cost the
 // threads beside what its uniform numbers alone cost.
 QString benchLine(const SimulationPlan &plan, const Tally &tally, qint64 nanoseconds,
-                  double nanosecondsPerUniform);
+    double nanosecondsPerUniform);
 
 // Every team's chance of each group it can be drawn into, one line per team and group.
 QByteArray groupOddsCsv(const QList<Team> &teams, const Tally &tally);

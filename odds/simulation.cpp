@@ -34,8 +34,8 @@ qint64 threadShare(const SimulationPlan &plan, int thread)
     return plan.draws / plan.threads + (thread < plan.draws % plan.threads);
 }
 
-Tally drawShare(qint64 draws, std::uint32_t seed, const std::atomic<bool> &stop,
-                std::atomic<qint64> &done)
+Tally drawShare(
+    qint64 draws, std::uint32_t seed, const std::atomic<bool> &stop, std::atomic<qint64> &done)
 {
     // Each rank goes into the group draw as a one-character label holding its number, so a
     // drawn group reads back without looking a name up. The labels are kept in static data, so
@@ -102,18 +102,17 @@ Tally &Tally::operator+=(const Tally &other)
 }
 
 Tally simulate(const SimulationPlan &plan, const std::atomic<bool> &stop,
-               const std::function<void(qint64 done)> &progress)
+    const std::function<void(qint64 done)> &progress)
 {
     std::vector<Progress> threadProgress(plan.threads);
     std::vector<std::future<Tally>> shares;
     for (int thread = 0; thread < plan.threads; ++thread) {
         shares.push_back(std::async(std::launch::async, drawShare, threadShare(plan, thread),
-                                    threadSeed(plan.seed, thread), std::cref(stop),
-                                    std::ref(threadProgress[thread].done)));
+            threadSeed(plan.seed, thread), std::cref(stop), std::ref(threadProgress[thread].done)));
     }
     const auto doneSoFar = [&threadProgress] {
         return std::accumulate(threadProgress.begin(), threadProgress.end(), qint64(0),
-                               [](qint64 sum, const Progress &p) { return sum + p.done.load(); });
+            [](qint64 sum, const Progress &p) { return sum + p.done.load(); });
     };
     Tally total;
     for (auto &share : shares) {

@@ -16,9 +16,7 @@ struct Tally
     qint64 draws = 0;
     qint64 uniforms = 0; // numbers taken from the sources
     std::array<CountGrid, draw::potCount> groupPots { CountGrid(draw::potSize(1)),
-                                                      CountGrid(draw::potSize(2)),
-                                                      CountGrid(draw::potSize(3)),
-                                                      CountGrid(draw::potSize(4)) };
+        CountGrid(draw::potSize(2)), CountGrid(draw::potSize(3)), CountGrid(draw::potSize(4)) };
     CountGrid koTop { draw::knockoutPairs };
     CountGrid koNext { draw::knockoutPairs };
     CountGrid meetings { draw::knockoutPairs }; // (top entry, next entry)
@@ -39,7 +37,7 @@ struct SimulationPlan
 // early once stop is set. While the threads run, calls progress with the draws done about ten
 // times a second, from the calling thread.
 Tally simulate(const SimulationPlan &plan, const std::atomic<bool> &stop,
-               const std::function<void(qint64 done)> &progress = {});
+    const std::function<void(qint64 done)> &progress = {});
 
 // What one number from the engine's generator costs this thread, in nanoseconds, timed over
 // samples.

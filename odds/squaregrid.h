@@ -8,11 +8,14 @@ namespace odds {
 
 // A square table whose rows and columns are both counted from 1: ranks against the picks they come
 // out at, or teams against teams.
-template <typename T>
-class SquareGrid
+template <typename T> class SquareGrid
 {
 public:
-    explicit SquareGrid(int size) : m_size(size), m_cells(std::size_t(size) * size) { }
+    explicit SquareGrid(int size)
+        : m_size(size)
+        , m_cells(std::size_t(size) * size)
+    {
+    }
 
     T &operator()(int row, int column) { return m_cells[index(row, column)]; }
     const T &operator()(int row, int column) const { return m_cells[index(row, column)]; }

@@ -57,14 +57,13 @@ QString countryPart(const QString &entry)
 qsizetype findTeam(const QList<Team> &teams, const QString &name, const QLocale &locale)
 {
     const QString wanted = inCapitals(name, locale);
-    const auto found = std::find_if(teams.begin(), teams.end(), [&](const Team &team) {
-        return inCapitals(team.country, locale) == wanted;
-    });
+    const auto found = std::find_if(teams.begin(), teams.end(),
+        [&](const Team &team) { return inCapitals(team.country, locale) == wanted; });
     return found == teams.end() ? -1 : found - teams.begin();
 }
 
-QStringList closestCountries(const QList<Team> &teams, const QString &name, int count,
-                             const QLocale &locale)
+QStringList closestCountries(
+    const QList<Team> &teams, const QString &name, int count, const QLocale &locale)
 {
     const QString wanted = inCapitals(name, locale);
     // Sorted by: does not contain the name, edits needed, seeding order.

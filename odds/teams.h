@@ -23,11 +23,11 @@ QString countryPart(const QString &entry);
 
 // The index of the team whose country is name, compared in capitals the way locale writes them, or
 // -1 if there is none.
-qsizetype findTeam(const QList<Team> &teams, const QString &name,
-                   const QLocale &locale = QLocale());
+qsizetype findTeam(
+    const QList<Team> &teams, const QString &name, const QLocale &locale = QLocale());
 
 // Up to count countries nearest to name: those that contain it first, then by fewest edits.
-QStringList closestCountries(const QList<Team> &teams, const QString &name, int count,
-                             const QLocale &locale = QLocale());
+QStringList closestCountries(
+    const QList<Team> &teams, const QString &name, int count, const QLocale &locale = QLocale());
 
 } // namespace odds

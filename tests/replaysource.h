@@ -8,7 +8,10 @@
 class ReplaySource final : public draw::UniformSource
 {
 public:
-    explicit ReplaySource(QList<float> values) : m_values(std::move(values)) { }
+    explicit ReplaySource(QList<float> values)
+        : m_values(std::move(values))
+    {
+    }
     float next() override
     {
         ++m_taken;

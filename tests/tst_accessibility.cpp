@@ -52,7 +52,7 @@ QStringList spokenEntries(QComboBox *box)
 
 // Every interface a screen reader can reach in a window that is not hidden, with its path.
 void collectShown(QAccessibleInterface *face, const QString &path,
-                  QList<std::pair<QString, QAccessibleInterface *>> &shown)
+    QList<std::pair<QString, QAccessibleInterface *>> &shown)
 {
     if (face->state().invisible)
         return;
@@ -141,7 +141,7 @@ void TestAccessibility::controlsAreNamed_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
     const auto row = [](const char *tag, const QString &window, const QString &control,
-                        const QString &name, const QString &description = {}) {
+                         const QString &name, const QString &description = {}) {
         QTest::newRow(tag) << window << control << name << description;
     };
     const QString main = u"Form1"_qs, card = u"frmSplash"_qs;
@@ -194,8 +194,8 @@ void TestAccessibility::searchResultIsSpoken()
     QCOMPARE(accessible(result)->text(QAccessible::Description), u"Search result");
     m_main->textrSökt->setText(u"sweden"_qs);
     button(u"Search3"_qs)->click();
-    QCOMPARE(spokenName(result),
-             u"The search team are in group "_qs + QString::number(m_main->lagNr));
+    QCOMPARE(
+        spokenName(result), u"The search team are in group "_qs + QString::number(m_main->lagNr));
     m_main->textrSökt->setText(u"xyz"_qs);
     button(u"Search3"_qs)->click();
     QCOMPARE(spokenName(result), u"Can't found the team!");

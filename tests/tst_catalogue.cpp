@@ -33,7 +33,9 @@ void TestCatalogue::potsHold207DistinctEntries()
         }
     }
     QCOMPARE(entries.size(), 207);
-    QCOMPARE(std::count_if(entries.begin(), entries.end(), [](const QString &e) { return e.startsWith(u"Swe"); }), 1);
+    QCOMPARE(std::count_if(entries.begin(), entries.end(),
+                 [](const QString &e) { return e.startsWith(u"Swe"); }),
+        1);
 }
 
 void TestCatalogue::entriesKeepTheirBytes_data()
@@ -46,12 +48,14 @@ void TestCatalogue::entriesKeepTheirBytes_data()
     QTest::newRow("Sweden") << 1 << 24 << QByteArray("Sweden from North Europe");
     QTest::newRow("o circumflex") << 1 << 25 << QByteArray("C\xc3\xb4te d'Ivoire from West Africa");
     QTest::newRow("last of pot 1") << 1 << 62 << QByteArray("Saudi Arabia from Mideast");
-    QTest::newRow("longest") << 2 << 40 << QByteArray("St. Vincent and the Grenadines from Caribbean");
+    QTest::newRow("longest") << 2 << 40
+                             << QByteArray("St. Vincent and the Grenadines from Caribbean");
     QTest::newRow("misspelt as written") << 3 << 2 << QByteArray("Mozambigue from South Africa");
     QTest::newRow("Yemen form") << 3 << 11 << QByteArray("Yemen form Mideast");
     QTest::newRow("Tonga form") << 4 << 2 << QByteArray("Tonga form Oceania");
     QTest::newRow("accents") << 4 << 19
-                             << QByteArray("S\xc3\xa3o Tom\xc3\xa9 e Pr\xc3\xadncipe from Central Africa");
+                             << QByteArray(
+                                    "S\xc3\xa3o Tom\xc3\xa9 e Pr\xc3\xadncipe from Central Africa");
     QTest::newRow("last seeded") << 4 << 21 << QByteArray("US Virgin Islands from Caribbean");
 }
 

@@ -95,8 +95,8 @@ void TestGroupDraw::drawFillsEveryGroup()
 }
 
 // Through the rounding the end ranks of a pot are proposed half as often, so the first-seeded team
-// is drawn late: a uniform shuffle would put it in group 62 in 1.6 % and in groups 1 to 21 in 33.9 %
-// of draws; this draw does so in about 10.6 % and 18.9 %.
+// is drawn late: a uniform shuffle would put it in group 62 in 1.6 % and in groups 1 to 21 in 33.9
+// % of draws; this draw does so in about 10.6 % and 18.9 %.
 void TestGroupDraw::endRanksDriftToTheLastGroups()
 {
     constexpr int draws = 20000;
@@ -114,9 +114,10 @@ void TestGroupDraw::endRanksDriftToTheLastGroups()
         }
     }
     // Each bound lies over six standard deviations from the expected share.
-    QVERIFY2(inLastGroup > draws * 0.091 && inLastGroup < draws * 0.120, qPrintable(QString::number(inLastGroup)));
+    QVERIFY2(inLastGroup > draws * 0.091 && inLastGroup < draws * 0.120,
+        qPrintable(QString::number(inLastGroup)));
     QVERIFY2(inFourTeamGroup > draws * 0.172 && inFourTeamGroup < draws * 0.206,
-             qPrintable(QString::number(inFourTeamGroup)));
+        qPrintable(QString::number(inFourTeamGroup)));
 }
 
 void TestGroupDraw::drawsOnTwoThreadsMatchDrawsOnOne()

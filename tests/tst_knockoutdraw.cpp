@@ -67,7 +67,8 @@ void TestKnockoutDraw::columnsHold11And10And10Pairs()
     SeededSource source(6);
     drawKnockoutPairs(draw, source);
     QStringList lines;
-    for (auto [first, last, pairs] : { std::tuple(1, 11, 11), std::tuple(12, 21, 10), std::tuple(22, 31, 10) }) {
+    for (auto [first, last, pairs] :
+        { std::tuple(1, 11, 11), std::tuple(12, 21, 10), std::tuple(22, 31, 10) }) {
         const QString column = knockoutColumnText(draw, first, last);
         QVERIFY(column.endsWith(u'\r'));
         const QStringList columnLines = column.chopped(1).split(u'\r');

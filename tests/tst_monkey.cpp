@@ -32,19 +32,17 @@ namespace {
 const QStringList windowKinds = { u"Form1"_qs, u"Form2"_qs, u"Form3"_qs, u"frmSplash"_qs };
 
 // What a user may type: Latin-1, other scripts, a character beyond the BMP, a group's own name.
-const QStringList texts = { u"Sweden"_qs, u"swe"_qs,    u"from"_qs, u"Côte d'Ivoire"_qs,
-                            u"ÅÄÖ åäö"_qs, u"Ελλάδα"_qs, u"日本"_qs,  u"\U0001F3C6"_qs,
-                            u" "_qs,       u"xyz"_qs,    u"Group 7"_qs };
+const QStringList texts = { u"Sweden"_qs, u"swe"_qs, u"from"_qs, u"Côte d'Ivoire"_qs, u"ÅÄÖ åäö"_qs,
+    u"Ελλάδα"_qs, u"日本"_qs, u"\U0001F3C6"_qs, u" "_qs, u"xyz"_qs, u"Group 7"_qs };
 
-const Qt::Key keys[] = { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,  Qt::Key_Backspace,
-                         Qt::Key_Delete, Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Space,
-                         Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left,    Qt::Key_Right,
-                         Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageUp,  Qt::Key_PageDown };
+const Qt::Key keys[] = { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Backspace,
+    Qt::Key_Delete, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Up, Qt::Key_Down,
+    Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown };
 
 constexpr std::chrono::hours held(1);
 
 QStringList s_warnings; // what the program warned about during the step under way
-QByteArray s_step;      // the step under way, for a sanitizer's report
+QByteArray s_step; // the step under way, for a sanitizer's report
 const bool s_trace = qEnvironmentVariableIntValue("MONKEY_TRACE");
 
 // The program's open windows, in an order that does not depend on where they sit in memory.
@@ -56,7 +54,7 @@ QList<QWidget *> openWindows()
             windows.append(window);
     }
     std::sort(windows.begin(), windows.end(),
-              [](const QWidget *a, const QWidget *b) { return a->objectName() < b->objectName(); });
+        [](const QWidget *a, const QWidget *b) { return a->objectName() < b->objectName(); });
     return windows;
 }
 
@@ -71,8 +69,8 @@ QList<QTimer *> programTimers(const QWidget *window)
 QString nameOf(const QWidget *widget)
 {
     const QString name = widget->objectName().isEmpty()
-            ? QString::fromLatin1(widget->metaObject()->className())
-            : widget->objectName();
+        ? QString::fromLatin1(widget->metaObject()->className())
+        : widget->objectName();
     return widget->isWindow() ? name : nameOf(widget->parentWidget()) + u'/' + name;
 }
 
@@ -81,7 +79,7 @@ void type(QWidget *widget, const QString &text)
 {
     for (const char32_t character : text.toUcs4())
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(QChar::toUpper(character)),
-                            QString::fromUcs4(&character, 1), Qt::NoModifier);
+            QString::fromUcs4(&character, 1), Qt::NoModifier);
 }
 
 // Makes the window the active one, as a user's click into it would.
@@ -117,14 +115,16 @@ private:
     bool step(const QString &action, const std::function<void()> &perform);
     bool startProgram(const QString &context = {})
     {
-        return step(context + u"start the program"_qs,
-                    [this] { ui::showActive(m_main = new Form1); });
+        return step(
+            context + u"start the program"_qs, [this] { ui::showActive(m_main = new Form1); });
     }
     bool randomStep(QRandomGenerator &rng, const QString &context);
     void settle();
     QString brokenRule() const;
-    template <typename T = QWidget>
-    T *mainControl(const QString &name) const { return m_main->findChild<T *>(name); }
+    template <typename T = QWidget> T *mainControl(const QString &name) const
+    {
+        return m_main->findChild<T *>(name);
+    }
 
     QPointer<Form1> m_main;
     QByteArray m_failure;
@@ -255,8 +255,8 @@ bool TestMonkey::randomStep(QRandomGenerator &rng, const QString &context)
     if (kind < 70) {
         // Half of the typing goes to the search box, the other half to a group box.
         QWidget *field = rng.bounded(2)
-                ? window->findChild<QWidget *>(u"textrSökt"_qs)
-                : window->findChild<QWidget *>(u"Combo(%1)"_qs.arg(rng.bounded(draw::groupCount)));
+            ? window->findChild<QWidget *>(u"textrSökt"_qs)
+            : window->findChild<QWidget *>(u"Combo(%1)"_qs.arg(rng.bounded(draw::groupCount)));
         const QString text = texts[rng.bounded(texts.size())];
         if (!field || !field->isVisible())
             field = nullptr; // the text goes wherever the focus is
@@ -272,8 +272,8 @@ bool TestMonkey::randomStep(QRandomGenerator &rng, const QString &context)
         const QList<QTimer *> timers = programTimers(window);
         const QPointer<QTimer> timer = timers[rng.bounded(timers.size())];
         const int ticks = 1 << rng.bounded(9); // up to 256, a whole colour ramp
-        const QString action =
-                u"%1 ticks of %2/%3"_qs.arg(ticks).arg(nameOf(window), timer->objectName());
+        const QString action
+            = u"%1 ticks of %2/%3"_qs.arg(ticks).arg(nameOf(window), timer->objectName());
         return step(context + action, [=] {
             for (int i = 0; i < ticks && timer && timer->isActive() && window->isVisible(); ++i)
                 QMetaObject::invokeMethod(timer, "timeout");
@@ -289,55 +289,55 @@ void TestMonkey::typicalRun()
     QCOMPARE(splash->objectName(), u"frmSplash");
     QTimer *fourSeconds = programTimers(splash).constFirst();
     QVERIFY2(step(u"the splash's four seconds pass"_qs,
-                  [=] { QMetaObject::invokeMethod(fourSeconds, "timeout"); }),
-             m_failure);
+                 [=] { QMetaObject::invokeMethod(fourSeconds, "timeout"); }),
+        m_failure);
     QCOMPARE(openWindows(), QList<QWidget *> { m_main });
 
     QVERIFY2(step(u"click \"Generate the groups\""_qs,
-                  [this] { QTest::mouseClick(mainControl(u"Generate"_qs), Qt::LeftButton); }),
-             m_failure);
+                 [this] { QTest::mouseClick(mainControl(u"Generate"_qs), Qt::LeftButton); }),
+        m_failure);
     QWidget *swedensGroup = openWindows().constLast();
     QCOMPARE(swedensGroup->objectName(), u"Form2");
     auto *revealed = swedensGroup->findChild<QListWidget *>(u"sverigeList"_qs);
     auto *revealTimer = swedensGroup->findChild<QTimer *>(u"Timer1"_qs);
     while (revealTimer->isActive()) {
         QVERIFY2(step(u"the next member of Sweden's group is due"_qs,
-                      [=] { QMetaObject::invokeMethod(revealTimer, "timeout"); }),
-                 m_failure);
+                     [=] { QMetaObject::invokeMethod(revealTimer, "timeout"); }),
+            m_failure);
         QVERIFY(revealed->count() <= m_main->List1->count());
     }
     QCOMPARE(revealed->count(), m_main->List1->count());
 
     QWidget *showAll = swedensGroup->findChild<QWidget *>(u"Command1"_qs);
-    QVERIFY2(step(u"click \"Show all groups\""_qs,
-                  [=] { QTest::mouseClick(showAll, Qt::LeftButton); }),
-             m_failure);
+    QVERIFY2(
+        step(u"click \"Show all groups\""_qs, [=] { QTest::mouseClick(showAll, Qt::LeftButton); }),
+        m_failure);
     QCOMPARE(openWindows(), QList<QWidget *> { m_main });
     QVERIFY(m_main->textrSökt->hasFocus());
 
     QVERIFY2(step(u"search for sweden"_qs,
-                  [this] {
-                      type(m_main->textrSökt, u"sweden"_qs);
-                      QTest::mouseClick(mainControl(u"Search3"_qs), Qt::LeftButton);
-                  }),
-             m_failure);
+                 [this] {
+                     type(m_main->textrSökt, u"sweden"_qs);
+                     QTest::mouseClick(mainControl(u"Search3"_qs), Qt::LeftButton);
+                 }),
+        m_failure);
     QCOMPARE(mainControl<QLabel>(u"Label1"_qs)->text(),
-             u"The search team are in group "_qs + QString::number(m_main->lagNr));
+        u"The search team are in group "_qs + QString::number(m_main->lagNr));
 
     QVERIFY2(step(u"click \"Knockout matches\""_qs,
-                  [this] { QTest::mouseClick(mainControl(u"KnockOut"_qs), Qt::LeftButton); }),
-             m_failure);
+                 [this] { QTest::mouseClick(mainControl(u"KnockOut"_qs), Qt::LeftButton); }),
+        m_failure);
     QWidget *knockout = openWindows().constLast();
     QCOMPARE(knockout->objectName(), u"Form3");
     QWidget *closeWindow = knockout->findChild<QWidget *>(u"Command1"_qs);
-    QVERIFY2(step(u"click \"Close window\""_qs,
-                  [=] { QTest::mouseClick(closeWindow, Qt::LeftButton); }),
-             m_failure);
+    QVERIFY2(
+        step(u"click \"Close window\""_qs, [=] { QTest::mouseClick(closeWindow, Qt::LeftButton); }),
+        m_failure);
     QCOMPARE(openWindows(), QList<QWidget *> { m_main });
 
     QVERIFY2(step(u"click \"Exit\""_qs,
-                  [this] { QTest::mouseClick(mainControl(u"Command2"_qs), Qt::LeftButton); }),
-             m_failure);
+                 [this] { QTest::mouseClick(mainControl(u"Command2"_qs), Qt::LeftButton); }),
+        m_failure);
     QVERIFY(!m_main);
 }
 

@@ -62,7 +62,7 @@ TestOddsCli::Run TestOddsCli::run(const QStringList &arguments)
     if (!process.waitForFinished(60000))
         qFatal("draw-odds did not finish");
     return { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-             QString::fromUtf8(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts) };
+        QString::fromUtf8(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts) };
 }
 
 void TestOddsCli::refusesBadInput_data()
@@ -70,12 +70,10 @@ void TestOddsCli::refusesBadInput_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("an unknown team, with the closest entries")
-        << QStringList { u"--team"_qs, u"Swedn"_qs }
-        << u"no team \"Swedn\"; the closest are Sweden, "_qs;
-    QTest::newRow("a team by part of its name")
-        << QStringList { u"--team"_qs, u"Korea"_qs }
-        << u"the closest are Korea DPR, Korea Republic, "_qs;
+    QTest::newRow("an unknown team, with the closest entries") << QStringList { u"--team"_qs,
+        u"Swedn"_qs } << u"no team \"Swedn\"; the closest are Sweden, "_qs;
+    QTest::newRow("a team by part of its name") << QStringList { u"--team"_qs,
+        u"Korea"_qs } << u"the closest are Korea DPR, Korea Republic, "_qs;
     QTest::newRow("zero draws") << QStringList { u"--draws"_qs, u"0"_qs }
                                 << u"--draws takes a positive integer, not \"0\""_qs;
     QTest::newRow("negative draws") << QStringList { u"--draws"_qs, u"-5"_qs } << u"not \"-5\""_qs;
@@ -83,9 +81,8 @@ void TestOddsCli::refusesBadInput_data()
         << QStringList { u"--draws"_qs, u"2.5"_qs } << u"not \"2.5\""_qs;
     QTest::newRow("draws in words")
         << QStringList { u"--draws"_qs, u"many"_qs } << u"not \"many\""_qs;
-    QTest::newRow("more draws than counted")
-        << QStringList { u"--draws"_qs, u"9223372036854775808"_qs }
-        << u"--draws takes a positive integer"_qs;
+    QTest::newRow("more draws than counted") << QStringList { u"--draws"_qs,
+        u"9223372036854775808"_qs } << u"--draws takes a positive integer"_qs;
     QTest::newRow("zero threads") << QStringList { u"--threads"_qs, u"0"_qs }
                                   << u"--threads takes an integer from 1 to 256, not \"0\""_qs;
     QTest::newRow("too many threads")
@@ -110,9 +107,9 @@ void TestOddsCli::refusesBadInput()
     QCOMPARE(result.exitCode, 2);
     QCOMPARE(result.out, QString());
     QCOMPARE(result.errorLines.size(), 1);
-    QVERIFY2(result.errorLines[0].startsWith(u"draw-odds: ")
-                 && result.errorLines[0].contains(message),
-             qPrintable(result.errorLines[0]));
+    QVERIFY2(
+        result.errorLines[0].startsWith(u"draw-odds: ") && result.errorLines[0].contains(message),
+        qPrintable(result.errorLines[0]));
 }
 
 void TestOddsCli::refusesUnwritableFiles_data()
@@ -135,9 +132,9 @@ void TestOddsCli::refusesUnwritableFiles()
     QCOMPARE(result.out, QString());
     QCOMPARE(result.errorLines.size(), 1);
     QVERIFY2(result.errorLines[0].startsWith(u"draw-odds: cannot write "_qs + dir.filePath(path)),
-             qPrintable(result.errorLines[0]));
+        qPrintable(result.errorLines[0]));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList { u"folder"_qs });
+        QStringList { u"folder"_qs });
     QVERIFY(QDir(dir.filePath(u"folder"_qs)).isEmpty());
 }
 
@@ -177,7 +174,7 @@ void TestOddsCli::findsTeams()
 void TestOddsCli::sameSeedAndThreadsGiveTheSameOutput()
 {
     const QStringList arguments { u"--draws"_qs, u"1000"_qs, u"--threads"_qs, u"2"_qs,
-                                  u"--seed"_qs };
+        u"--seed"_qs };
     const Run first = run(arguments + QStringList { u"11"_qs });
     QCOMPARE(first.exitCode, 0);
     QCOMPARE(run(arguments + QStringList { u"11"_qs }).out, first.out);
@@ -205,7 +202,7 @@ void TestOddsCli::csvHasALineForEveryTeamAndGroup()
         exactSums[fields[0]] += fields[4].toDouble();
         simulatedSums[fields[0]] += fields[5].toDouble();
         QVERIFY(fields[6].toDouble() <= fields[5].toDouble()
-                && fields[5].toDouble() <= fields[7].toDouble());
+            && fields[5].toDouble() <= fields[7].toDouble());
     }
     QCOMPARE(exactSums.size(), 207);
     for (const QString &team : exactSums.keys()) {

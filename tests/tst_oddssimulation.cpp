@@ -60,7 +60,7 @@ void TestOddsSimulation::countsFollowTheExactOdds()
     for (int rank = 1; rank <= n; ++rank) {
         for (int pick = 1; pick <= n; ++pick) {
             QVERIFY2(nearExpected((*counts)(rank, pick), simulatedDraws, (*odds)(rank, pick)),
-                     qPrintable(u"rank %1 at %2"_qs.arg(rank).arg(pick)));
+                qPrintable(u"rank %1 at %2"_qs.arg(rank).arg(pick)));
         }
     }
     // A correct draw falls below this p-value once in a million seeds; a uniform shuffle, whose
@@ -104,7 +104,7 @@ void TestOddsSimulation::everyDrawIsCounted()
     QCOMPARE(tally.draws, draws);
     // At least one number for each pick of the six pots.
     QVERIFY(tally.uniforms
-            >= draws * (3 * draw::groupCount + draw::fourTeamGroups + 2 * draw::knockoutPairs));
+        >= draws * (3 * draw::groupCount + draw::fourTeamGroups + 2 * draw::knockoutPairs));
     std::vector<const CountGrid *> grids { &tally.koTop, &tally.koNext };
     for (const CountGrid &pot : tally.groupPots)
         grids.push_back(&pot);

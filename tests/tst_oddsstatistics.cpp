@@ -51,8 +51,8 @@ void TestOddsStatistics::chiSquareTail()
     QFETCH(int, degrees);
     QFETCH(double, tail);
     const double computed = odds::chiSquareTail(x, degrees);
-    QVERIFY2(std::abs(computed - tail) <= 1e-10 * tail,
-             qPrintable(QString::number(computed, 'g', 17)));
+    QVERIFY2(
+        std::abs(computed - tail) <= 1e-10 * tail, qPrintable(QString::number(computed, 'g', 17)));
 }
 
 void TestOddsStatistics::simulatedShare_data()

@@ -124,8 +124,8 @@ void TestScaling::captionsFit()
             if (label->wordWrap())
                 QVERIFY2(label->heightForWidth(room.width()) <= room.height(), qPrintable(place));
             else
-                QVERIFY2(room.size().expandedTo(label->sizeHint()) == room.size(),
-                         qPrintable(place));
+                QVERIFY2(
+                    room.size().expandedTo(label->sizeHint()) == room.size(), qPrintable(place));
             ++checked;
         } else if (auto *button = qobject_cast<QPushButton *>(control)) {
             QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(place));
@@ -134,7 +134,7 @@ void TestScaling::captionsFit()
         } else if (auto *box = qobject_cast<QComboBox *>(control)) {
             const QLineEdit *edit = box->lineEdit();
             QVERIFY2(edit->fontMetrics().horizontalAdvance(box->currentText()) < edit->width(),
-                     qPrintable(place));
+                qPrintable(place));
             QVERIFY2(edit->fontMetrics().height() <= edit->height(), qPrintable(place));
             ++checked;
         } else if (auto *list = qobject_cast<QListWidget *>(control)) {
@@ -142,7 +142,7 @@ void TestScaling::captionsFit()
             for (int item = 0; item < list->count(); ++item) {
                 const QRect line = list->visualItemRect(list->item(item));
                 QVERIFY2(metrics.horizontalAdvance(list->item(item)->text()) <= line.width(),
-                         qPrintable(place));
+                    qPrintable(place));
                 height += line.height();
             }
             QVERIFY2(height <= list->viewport()->height(), qPrintable(place));

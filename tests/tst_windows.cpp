@@ -15,8 +15,7 @@ using ui::Form1;
 
 namespace {
 
-template <typename T = QWidget>
-T *control(QObject *window, const QString &name)
+template <typename T = QWidget> T *control(QObject *window, const QString &name)
 {
     return window->findChild<T *>(name, Qt::FindDirectChildrenOnly);
 }
@@ -155,7 +154,8 @@ void TestWindows::splashClicks()
     QFETCH(QString, target);
     QFETCH(bool, closes);
     QPointer<QWidget> splash = openWindow(u"frmSplash"_qs);
-    QWidget *clicked = target == splash->objectName() ? splash.data() : splash->findChild<QWidget *>(target);
+    QWidget *clicked
+        = target == splash->objectName() ? splash.data() : splash->findChild<QWidget *>(target);
     QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(3, 3));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(splash.isNull(), closes);
@@ -174,7 +174,8 @@ void TestWindows::drawFillsTheGroups()
         QCOMPARE(box->count(), i < 21 ? 4 : 3);
         QCOMPARE(box->currentText(), u"Group "_qs + QString::number(i + 1));
     }
-    const QStringList sweden = items(control<QComboBox>(m_main, u"Combo(%1)"_qs.arg(m_main->lagNr - 1)));
+    const QStringList sweden
+        = items(control<QComboBox>(m_main, u"Combo(%1)"_qs.arg(m_main->lagNr - 1)));
     QCOMPARE(m_main->List1->count(), sweden.size());
     for (int i = 0; i < sweden.size(); ++i)
         QCOMPARE(m_main->List1->item(i)->text(), sweden[i]);
@@ -194,7 +195,7 @@ void TestWindows::swedensGroupIsRevealedOneByOne()
     auto *groupNumber = control<QLabel>(form2, u"Label2"_qs);
     QCOMPARE(groupNumber->text(), u"Group Nr "_qs + QString::number(m_main->lagNr));
     QCOMPARE(control<QLabel>(form2, u"Label1"_qs)->text(),
-             u"The "_qs + QString::number(members) + u" members of the Swedish group are:"_qs);
+        u"The "_qs + QString::number(members) + u" members of the Swedish group are:"_qs);
 
     auto *revealed = control<QListWidget>(form2, u"sverigeList"_qs);
     for (int shown = 0; shown < members; ++shown) {
@@ -264,7 +265,8 @@ void TestWindows::activationResetsTheSearchFlagAndTheRamp()
     generateGroups(m_main); // Sweden's group window takes over
     m_main->foundTeam = -1;
 
-    QTest::mouseClick(control<QPushButton>(openWindow(u"Form2"_qs), u"Command1"_qs), Qt::LeftButton);
+    QTest::mouseClick(
+        control<QPushButton>(openWindow(u"Form2"_qs), u"Command1"_qs), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(m_main));
     QCOMPARE(m_main->foundTeam, 0);
     QCOMPARE(figure->cycle().colourPhase, u"blue");
@@ -298,7 +300,8 @@ void TestWindows::knockoutWindowShowsThreeColumns()
     QVERIFY(QTest::qWaitForWindowActive(form3));
     QVERIFY(control<QPushButton>(form3, u"Command1"_qs)->hasFocus());
     QStringList pairs;
-    for (auto [name, count] : { std::pair(u"Label1"_qs, 11), std::pair(u"Label2"_qs, 10), std::pair(u"Label3"_qs, 10) }) {
+    for (auto [name, count] :
+        { std::pair(u"Label1"_qs, 11), std::pair(u"Label2"_qs, 10), std::pair(u"Label3"_qs, 10) }) {
         const QStringList lines = control<QLabel>(form3, name)->text().split(u'\n');
         QCOMPARE(lines.size(), count);
         pairs += lines;
@@ -330,14 +333,15 @@ void TestWindows::closingOrders_data()
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("main closed while the splash is up") << QStringList { u"close Form1"_qs };
     QTest::newRow("main closed during the reveal")
-            << QStringList { u"generate"_qs, u"close Form1"_qs };
+        << QStringList { u"generate"_qs, u"close Form1"_qs };
     QTest::newRow("main closed with the knockout window open")
-            << QStringList { u"generate"_qs, u"knockout"_qs, u"close Form1"_qs };
-    QTest::newRow("Exit with both windows open") << QStringList { u"generate"_qs, u"knockout"_qs, u"exit"_qs };
+        << QStringList { u"generate"_qs, u"knockout"_qs, u"close Form1"_qs };
+    QTest::newRow("Exit with both windows open")
+        << QStringList { u"generate"_qs, u"knockout"_qs, u"exit"_qs };
     QTest::newRow("Sweden's group closed by its title bar, then Exit")
-            << QStringList { u"generate"_qs, u"close Form2"_qs, u"search"_qs, u"exit"_qs };
+        << QStringList { u"generate"_qs, u"close Form2"_qs, u"search"_qs, u"exit"_qs };
     QTest::newRow("knockout closed by its title bar, then main")
-            << QStringList { u"generate"_qs, u"knockout"_qs, u"close Form3"_qs, u"close Form1"_qs };
+        << QStringList { u"generate"_qs, u"knockout"_qs, u"close Form3"_qs, u"close Form1"_qs };
 }
 
 void TestWindows::closingOrders()

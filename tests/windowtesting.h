@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QWidget>
 
-
 // Keeps every QTimer of the program from ticking by itself: the timers stay running with their
 // intervals, and only a test's tick() moves a window on, however slow the run.
 class TimerHold : public QObject
@@ -53,10 +52,11 @@ inline void endProgram(QPointer<ui::Form1> &main)
 inline void hideRaiseWarnings()
 {
     static const QtMessageHandler testLog = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-        if (!message.contains(u"does not support raise()"))
-            testLog(type, context, message);
-    });
+    qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (!message.contains(u"does not support raise()"))
+                testLog(type, context, message);
+        });
 }
 
 // The visible window of the given kind (its object name), or null.

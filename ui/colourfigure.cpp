@@ -51,9 +51,11 @@ void ColourCycle::nextFigureColour()
 }
 
 ColourFigure::ColourFigure(QWidget *window, int intervalMs, const QString &timerName)
-    : QObject(window), m_window(window)
+    : QObject(window)
+    , m_window(window)
 {
-    connect(addTimer(this, timerName, intervalMs), &QTimer::timeout, this, &ColourFigure::nextFigureColour);
+    connect(addTimer(this, timerName, intervalMs), &QTimer::timeout, this,
+        &ColourFigure::nextFigureColour);
 }
 
 void ColourFigure::nextFigureColour()
@@ -67,8 +69,8 @@ QRectF ColourFigure::outline() const
     // The window's own scale runs from (-100, 100) at the top left to (100, -100) at the bottom
     // right; the figure's corners stand half a percent inside, at (-99, 99) and (99, -99).
     const QSizeF size = m_window->size();
-    const QTransform userScale(size.width() / 200, 0, 0, -size.height() / 200, size.width() / 2,
-                               size.height() / 2);
+    const QTransform userScale(
+        size.width() / 200, 0, 0, -size.height() / 200, size.width() / 2, size.height() / 2);
     return userScale.mapRect(QRectF(QPointF(-99, 99), QPointF(99, -99)));
 }
 
@@ -99,7 +101,8 @@ void ColourFigure::paint(QPainter &painter) const
 }
 
 DecoratedWindow::DecoratedWindow(QWidget *parent, int figureIntervalMs, const QString &timerName)
-    : ProgramWindow(parent), m_figure(new ColourFigure(this, figureIntervalMs, timerName))
+    : ProgramWindow(parent)
+    , m_figure(new ColourFigure(this, figureIntervalMs, timerName))
 {
     setWindowIcon(globeIcon());
 }

@@ -14,9 +14,9 @@ namespace ui {
 // The colour ramp red -> blue -> green -> red that a decorated window's figure runs through.
 struct ColourCycle
 {
-    QString colourPhase;      // "blue", "green" or "red"; empty until the first activation
-    qint16 fadeLevel = 0;     // counts down through a ramp
-    qint16 rampStep = 0;      // counts up to 255, and is never reset by an activation
+    QString colourPhase; // "blue", "green" or "red"; empty until the first activation
+    qint16 fadeLevel = 0; // counts down through a ramp
+    qint16 rampStep = 0; // counts up to 255, and is never reset by an activation
     quint32 figureColour = 0; // red in the lowest byte, then green, then blue
 
     // Restarts the "blue" ramp at full red, going on from the current step.

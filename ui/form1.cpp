@@ -55,7 +55,8 @@ QComboBox *addGroupBox(QWidget *parent, QCompleter *standIn)
 
 } // namespace
 
-Form1::Form1() : DecoratedWindow(nullptr, 80, u"Timer1"_qs)
+Form1::Form1()
+    : DecoratedWindow(nullptr, 80, u"Timer1"_qs)
 {
     setObjectName(u"Form1"_qs);
     setWindowTitle(u"The 62 world cup qualified groups"_qs);
@@ -63,12 +64,14 @@ Form1::Form1() : DecoratedWindow(nullptr, 80, u"Timer1"_qs)
     setGeometry(twipsRect(1755, 900, 12480, 9210));
 
     // Created in tab order: the draw button first, so it holds the focus at the start.
-    Generate = addButton(this, u"Generate"_qs, u"Generate the groups"_qs, twipsRect(6720, 8520, 2775, 495));
+    Generate = addButton(
+        this, u"Generate"_qs, u"Generate the groups"_qs, twipsRect(6720, 8520, 2775, 495));
     Command2 = addButton(this, u"Command2"_qs, u"Exit"_qs, twipsRect(6720, 8520, 2775, 495));
     Command2->hide();
     for (QPushButton *button : { Generate, Command2 })
         setBackground(button, QPalette::Button, Qt::white);
-    KnockOut = addButton(this, u"KnockOut"_qs, u"Knockout matches"_qs, twipsRect(3600, 8520, 2775, 495));
+    KnockOut
+        = addButton(this, u"KnockOut"_qs, u"Knockout matches"_qs, twipsRect(3600, 8520, 2775, 495));
     KnockOut->setEnabled(false);
 
     textrSökt = new QLineEdit(this);
@@ -77,7 +80,8 @@ Form1::Form1() : DecoratedWindow(nullptr, 80, u"Timer1"_qs)
     textrSökt->setFont(designFont(u"MS Sans Serif"_qs, 12, true));
     textrSökt->setAccessibleName(u"Country to search for"_qs);
     textrSökt->hide();
-    Search3 = addButton(this, u"Search3"_qs, u"Search for country"_qs, twipsRect(3960, 240, 3015, 495));
+    Search3
+        = addButton(this, u"Search3"_qs, u"Search for country"_qs, twipsRect(3960, 240, 3015, 495));
     Search3->hide();
 
     auto *standIn = new QCompleter(this);
@@ -89,13 +93,13 @@ Form1::Form1() : DecoratedWindow(nullptr, 80, u"Timer1"_qs)
         box->setGeometry(twipsRect(600 + 3000 * column, 840 + 480 * row, 2535, 315));
         Combo.append(box);
         QLabel *number = addLabel(this, u"Label(%1)"_qs.arg(i), QString::number(i + 1),
-                                  360 + 3000 * column, 960 + 480 * row, font());
+            360 + 3000 * column, 960 + 480 * row, font());
         Label.append(number);
         nameGroup(box, number, groupName(i + 1));
     }
 
     Label1 = addLabel(this, u"Label1"_qs, QString(), twipsRect(7320, 360, 4335, 375),
-                      designFont(u"MS Sans Serif"_qs, 12, true));
+        designFont(u"MS Sans Serif"_qs, 12, true));
     Label1->setAccessibleDescription(u"Search result"_qs); // spoken by its caption, the result
     List1 = new QListWidget(this);
     List1->setObjectName(u"List1"_qs);

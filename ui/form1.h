@@ -1,7 +1,7 @@
 #pragma once
 
-#include "groupdraw.h"
 #include "colourfigure.h"
+#include "groupdraw.h"
 #include "uniformsource.h"
 
 #include <QList>
@@ -25,9 +25,9 @@ public:
     Form1();
     ~Form1() override;
 
-    qint16 lagNr = 0;     // Sweden's group once drawn
+    qint16 lagNr = 0; // Sweden's group once drawn
     qint16 foundTeam = 0; // trueFlag while a search is finding its text
-    QListWidget *List1;   // Sweden's group, for Sweden's group window to reveal
+    QListWidget *List1; // Sweden's group, for Sweden's group window to reveal
     QLineEdit *textrSökt; // the search text
 
 protected:

@@ -9,7 +9,9 @@
 #include <QTimer>
 
 namespace ui {
-Form2::Form2(Form1 &mainWindow) : DecoratedWindow(nullptr, 60, u"Timer3"_qs), m_main(mainWindow)
+Form2::Form2(Form1 &mainWindow)
+    : DecoratedWindow(nullptr, 60, u"Timer3"_qs)
+    , m_main(mainWindow)
 {
     setObjectName(u"Form2"_qs);
     setWindowTitle(u"Swedens group"_qs);
@@ -17,16 +19,17 @@ Form2::Form2(Form1 &mainWindow) : DecoratedWindow(nullptr, 60, u"Timer3"_qs), m_
     setGeometry(twipsRect(2460, 1470, 9300, 4200));
 
     // Created in tab order: the button first, so it holds the focus.
-    QPushButton *Command1 = addButton(this, u"Command1"_qs, u"Show all groups"_qs, twipsRect(3360, 3240, 2295, 735));
+    QPushButton *Command1
+        = addButton(this, u"Command1"_qs, u"Show all groups"_qs, twipsRect(3360, 3240, 2295, 735));
     sverigeList = new QListWidget(this);
     sverigeList->setObjectName(u"sverigeList"_qs);
     sverigeList->setAccessibleName(u"Sweden's group"_qs);
     sverigeList->setGeometry(twipsRect(600, 1320, 8175, 1800));
     sverigeList->setFont(designFont(u"MS Sans Serif"_qs, 18));
     Label1 = addLabel(this, u"Label1"_qs, u"The members of the Swedish group are:"_qs, 720, 480,
-                      designFont(u"MS Sans Serif"_qs, 18, true));
+        designFont(u"MS Sans Serif"_qs, 18, true));
     Label2 = addLabel(this, u"Label2"_qs, QString(), twipsRect(600, 3360, 3375, 615),
-                      designFont(u"MS Sans Serif"_qs, 18));
+        designFont(u"MS Sans Serif"_qs, 18));
     addLabel(this, u"Label22"_qs, creditText(), 6960, 3600, font());
 
     Timer1 = addTimer(this, u"Timer1"_qs, 2500);
@@ -37,7 +40,8 @@ Form2::Form2(Form1 &mainWindow) : DecoratedWindow(nullptr, 60, u"Timer3"_qs), m_
 
     memberCount = qint16(m_main.List1->count());
     Label2->setText(u"Group Nr "_qs + QString::number(m_main.lagNr));
-    setCaption(Label1, u"The "_qs + QString::number(memberCount) + u" members of the Swedish group are:"_qs);
+    setCaption(Label1,
+        u"The "_qs + QString::number(memberCount) + u" members of the Swedish group are:"_qs);
 }
 
 void Form2::revealNext()

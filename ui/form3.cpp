@@ -7,7 +7,8 @@
 
 namespace ui {
 
-Form3::Form3(Form1 &mainWindow) : DecoratedWindow(nullptr, 60, u"Timer3"_qs)
+Form3::Form3(Form1 &mainWindow)
+    : DecoratedWindow(nullptr, 60, u"Timer3"_qs)
 {
     setObjectName(u"Form3"_qs);
     setWindowTitle(u"Knockout matches "_qs);
@@ -16,14 +17,15 @@ Form3::Form3(Form1 &mainWindow) : DecoratedWindow(nullptr, 60, u"Timer3"_qs)
     setBackground(this, QPalette::Window, palette().color(QPalette::HighlightedText));
     resize(twips(11295), twips(3885));
 
-    QPushButton *Command1 = addButton(this, u"Command1"_qs, u"Close window"_qs, twipsRect(3960, 3000, 2775, 495));
+    QPushButton *Command1
+        = addButton(this, u"Command1"_qs, u"Close window"_qs, twipsRect(3960, 3000, 2775, 495));
     connect(Command1, &QPushButton::clicked, this, [this, &mainWindow] {
         showActive(&mainWindow);
         close();
     });
 
     addLabel(this, u"Label4"_qs, u"Possible knockout matches "_qs, 2880, 120,
-             designFont(u"MS Sans Serif"_qs, 18, true));
+        designFont(u"MS Sans Serif"_qs, 18, true));
     addLabel(this, u"Label22"_qs, creditText(), 8640, 3240, font());
 
     draw::drawKnockoutPairs(m_draw, m_source);
@@ -31,14 +33,15 @@ Form3::Form3(Form1 &mainWindow) : DecoratedWindow(nullptr, 60, u"Timer3"_qs)
     {
         const char16_t *name;
         int left, first, last;
-    } columns[] = { { u"Label1", 1500, 1, 11 }, { u"Label2", 4920, 12, 21 }, { u"Label3", 8520, 22, 31 } };
+    } columns[]
+        = { { u"Label1", 1500, 1, 11 }, { u"Label2", 4920, 12, 21 }, { u"Label3", 8520, 22, 31 } };
     for (const auto &column : columns) {
         // One pair to a line: the column text ends each pair with a carriage return.
         QString text = draw::knockoutColumnText(m_draw, column.first, column.last);
         text.chop(1);
         text.replace(u'\r', u'\n');
         QLabel *label = addLabel(this, QString::fromUtf16(column.name), text, column.left, 720,
-                                 designFont(u"MS Sans Serif"_qs, 8.25, true));
+            designFont(u"MS Sans Serif"_qs, 8.25, true));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         // Two long names can make a column wider than the room left of the figure along the
         // window's edge; such a column moves left so that every pair can be read off white.

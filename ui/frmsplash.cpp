@@ -29,17 +29,18 @@ frmSplash::frmSplash(QWidget *mainWindow)
     connect(Frame1, &Panel::clicked, this, &QWidget::close);
 
     addLabel(Frame1, u"lblCompanyProduct"_qs, u"Duziruru Rid Uva Darodidoro Duzire"_qs, 240, 480,
-             designFont(u"Arial"_qs, 18, true));
+        designFont(u"Arial"_qs, 18, true));
     auto *imgLogo = new QLabel(Frame1);
     imgLogo->setObjectName(u"imgLogo"_qs);
     imgLogo->setAccessibleName(u"World map"_qs);
     imgLogo->setGeometry(twipsRect(120, 1395, 2895, 2145));
     imgLogo->setPixmap(QPixmap(u":/worldmap.png"_qs));
     imgLogo->setScaledContents(true);
-    addLabel(Frame1, u"Label1"_qs, u"Viruv Ize Revavideza Rodizivivi Vozozi"_qs, twipsRect(3120, 1440, 3855, 975),
-             designFont(u"MS Sans Serif"_qs, 18, true))
-            ->setWordWrap(true);
-    addLabel(Frame1, u"lblVersion"_qs, u"Version 3.0"_qs, 5520, 2880, designFont(u"Arial"_qs, 12, true));
+    addLabel(Frame1, u"Label1"_qs, u"Viruv Ize Revavideza Rodizivivi Vozozi"_qs,
+        twipsRect(3120, 1440, 3855, 975), designFont(u"MS Sans Serif"_qs, 18, true))
+        ->setWordWrap(true);
+    addLabel(
+        Frame1, u"lblVersion"_qs, u"Version 3.0"_qs, 5520, 2880, designFont(u"Arial"_qs, 12, true));
     addLabel(Frame1, u"lblCredit"_qs, creditText(), 5040, 3720, designFont(u"Arial"_qs, 8.25));
 
     connect(addTimer(this, u"Timer1"_qs, 4000), &QTimer::timeout, this, [this, mainWindow] {

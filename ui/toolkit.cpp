@@ -45,15 +45,15 @@ QString creditText()
 }
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                 const QFont &font)
+    const QFont &font)
 {
     QLabel *label = addLabel(parent, name, QString(), QRect(twips(left), twips(top), 0, 0), font);
     setCaption(label, caption);
     return label;
 }
 
-QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, QRect place,
-                 const QFont &font)
+QLabel *addLabel(
+    QWidget *parent, const QString &name, const QString &caption, QRect place, const QFont &font)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(name);
@@ -94,7 +94,8 @@ void showActive(QWidget *window)
 
 QPointer<QWidget> ProgramWindow::s_lastActive;
 
-ProgramWindow::ProgramWindow(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+ProgramWindow::ProgramWindow(QWidget *parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(designFont(u"MS Sans Serif"_qs, 8.25));

@@ -38,11 +38,11 @@ QString creditText();
 
 // A transparent label at a place in twips, sized to its caption.
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                 const QFont &font);
+    const QFont &font);
 
 // A transparent label of a fixed place and size.
-QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, QRect place,
-                 const QFont &font);
+QLabel *addLabel(
+    QWidget *parent, const QString &name, const QString &caption, QRect place, const QFont &font);
 
 // A push button of a fixed place and size, captioned in the buttons' bold 12 points.
 QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, QRect place);
@@ -79,7 +79,10 @@ class Panel : public QFrame
     Q_OBJECT
 
 public:
-    explicit Panel(QWidget *parent) : QFrame(parent) { }
+    explicit Panel(QWidget *parent)
+        : QFrame(parent)
+    {
+    }
 
 Q_SIGNALS:
     void clicked();
