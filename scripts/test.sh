@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every check: the names a screen reader speaks, read
-# from outside; the team search fuzzed; the windows under valgrind; then the whole suite, plain
+# Installs what is missing, checks the format, builds, and runs every check: the names a screen
+# reader speaks, read from outside; the team search fuzzed; the windows under valgrind; then the whole suite, plain
 # and again under ASan and UBSan; and the draws that run on several threads under TSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-install_missing "${BUILD_PACKAGES[@]}"
+install_missing "${BUILD_PACKAGES[@]}" clang-format-14
+
+# Every C++ file is formatted as .clang-format says; clang-format-14 -i FILE mends one that is not.
+find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format-14 --dry-run --Werror
 
 configure_and_build build -DCMAKE_BUILD_TYPE=Debug
 bash scripts/accessibility.sh build
