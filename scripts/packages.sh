@@ -11,8 +11,10 @@ install_missing() {
         echo "Missing Debian packages, install them as root: apt-get install ${missing[*]}" >&2
         exit 1
     fi
-    apt-get update -q
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    # Waits for another install that holds the package lock instead of failing at once.
+    apt-get update -q -o DPkg::Lock::Timeout=600
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        -o DPkg::Lock::Timeout=600 "${missing[@]}"
 }
 
 # What building the program and its tests needs.
