@@ -13,9 +13,7 @@ if [ "${1:-}" != --on-display ]; then
     source scripts/packages.sh
     install_missing "${BUILD_PACKAGES[@]}" xvfb xauth time libbenchmark-dev
     echo "Building the benchmarks into build-bench (Release)..."
-    if ! log=$(cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBENCH=ON \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON 2>&1 &&
-        cmake --build build-bench --target barewindow windowbench drawbench draw-odds 2>&1); then
+    if ! log=$(cmake --preset bench 2>&1 && cmake --build --preset bench 2>&1); then
         echo "$log" >&2
         exit 1
     fi

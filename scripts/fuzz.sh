@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 install_missing "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 
-configure_and_build build-fuzz -DFUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14
+configure_and_build fuzz
 if [ $# -eq 0 ]; then
     corpus=$(mktemp -d)
     trap 'rm -rf "$corpus"' EXIT

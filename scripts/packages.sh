@@ -27,10 +27,9 @@ ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi)
 # What the fuzz targets need: clang, with libFuzzer and the sanitizers' runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
-# Configures and builds into the folder $1, passing the remaining arguments to CMake.
+# Configures and builds with the preset $1 of CMakePresets.json: dev into build/, the others into
+# build-<preset>/.
 configure_and_build() {
-    local dir=$1
-    shift
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@"
-    cmake --build "$dir"
+    cmake --preset "$1"
+    cmake --build --preset "$1"
 }

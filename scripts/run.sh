@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 install_missing "${BUILD_PACKAGES[@]}" xvfb xauth
 
-configure_and_build build -DCMAKE_BUILD_TYPE=Debug
+configure_and_build dev
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     echo "No display to show the program on; run it on a virtual one: xvfb-run -a bash scripts/run.sh" >&2
     exit 1

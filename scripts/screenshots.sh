@@ -18,6 +18,6 @@ screen=$(awk -v scale="$scale" 'BEGIN { printf "%dx%d", 1280 * scale, 1024 * sca
 scaling=()
 [ "$scale" = 1 ] || scaling=(QT_SCALE_FACTOR="$scale")
 
-configure_and_build build -DCMAKE_BUILD_TYPE=Debug
+configure_and_build dev
 cmake --build build --target screenshots
 env "${scaling[@]}" xvfb-run -a -s "-screen 0 ${screen}x24" build/screenshots "$folder"

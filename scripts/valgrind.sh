@@ -7,6 +7,6 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 install_missing "${BUILD_PACKAGES[@]}" valgrind
 
-configure_and_build build -DCMAKE_BUILD_TYPE=Debug
+configure_and_build dev
 QT_QPA_PLATFORM=offscreen MONKEY_STEPS=500 valgrind --error-exitcode=1 --leak-check=full \
     --show-leak-kinds=definite --errors-for-leak-kinds=definite build/tests/tst_monkey
