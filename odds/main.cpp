@@ -192,7 +192,7 @@ int main(int argc, char *argv[])
         report = runHeading(request.plan, tally) + u'\n'
             + (request.team < 0 ? overviewTable(teams, tally)
                                 : teamReport(teams[request.team], tally))
-            + intervalNote() + u'\n' + fitReport(verdict);
+            + u'\n' + intervalNote() + u'\n' + fitReport(verdict);
     }
     bool written = writeStandardStream(reportStream, report.toUtf8(), &writeError);
     if (!written)
