@@ -229,17 +229,16 @@ FitVerdict fitVerdict(const Tally &tally)
 {
     const std::vector<FitPart> parts = fitParts(tally);
     FitVerdict verdict;
-    int ranks = 0;
     for (const FitPart &part : parts) {
         verdict.drawsNeeded = std::max(verdict.drawsNeeded, drawsForFit(*part.odds));
-        ranks += part.odds->size();
+        verdict.ranksTested += part.odds->size();
     }
     verdict.tested = tally.draws >= verdict.drawsNeeded;
     if (!verdict.tested)
         return verdict;
     for (const FitPart &part : parts) {
-        const double p
-            = std::min(1.0, smallestRankPValue(*part.counts, *part.odds, tally.draws) * ranks);
+        const double p = std::min(
+            1.0, smallestRankPValue(*part.counts, *part.odds, tally.draws) * verdict.ranksTested);
         verdict.parts.append({ part.name, p });
         if (p < fitLevel)
             verdict.misfits.append(part.name);
@@ -255,19 +254,20 @@ QString fitReport(const FitVerdict &verdict)
     }
     QString report = u"Goodness of fit, from Pearson's chi-square of each team's simulated against "
                      u"its exact odds:\n"
-                     u"each part's smallest p-value times the number of teams tested in all "
-                     u"parts (Bonferroni).\n"_qs;
+                     u"each part's smallest p-value times the %1 teams tested in all parts "
+                     u"(Bonferroni).\n"_qs.arg(verdict.ranksTested);
     for (const FitVerdict::Part &part : verdict.parts) {
         report += u"  %1  p = %2\n"_qs.arg(
             part.name.leftJustified(18), QString::number(part.p, 'g', 3));
     }
-    const QString level = u"at the %1 level, which a correct simulation fails in at most %2 of "
-                          u"runs"_qs.arg(QString::number(fitLevel), percentLevel(fitLevel));
     report += verdict.agrees()
-        ? u"The simulation agrees with the exact odds %1: no p-value is below %2.\n"_qs.arg(
-            level, QString::number(fitLevel))
-        : u"The simulation does NOT agree with the exact odds %1: the p-value of %2 is below "
-          u"%3.\n"_qs.arg(level, verdict.misfits.join(u", "_qs), QString::number(fitLevel));
+        ? u"The simulation agrees with the exact odds: no p-value is below %1,"_qs.arg(fitLevel)
+        : u"The simulation does NOT agree with the exact odds: the p-value of %1 is below %2,"_qs
+              .arg(verdict.misfits.join(u", "_qs))
+              .arg(fitLevel);
+    report
+        += u"\nthe level at which a correct simulation fails this verdict in at most %1 of runs.\n"_qs
+               .arg(percentLevel(fitLevel));
     return report;
 }
 

@@ -32,6 +32,7 @@ struct FitVerdict
     };
     QList<Part> parts;
     qint64 drawsNeeded = 0; // fewer draws are not tested
+    int ranksTested = 0; // in all parts
     bool tested = false;
     // The parts whose p is below fitLevel. Through Bonferroni's factor a correct simulation has
     // any in at most that share of runs, whatever the dependence between the ranks.
