@@ -109,16 +109,21 @@ CommandLine readCommandLine(
     // "-platform" is an unknown option here, not the eight letters of one.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        u"How the draw treats every team: the exact odds of each group and knockout pairing, "
+        u"How the draw treats every team: the exact odds of each group and knockout pairing,\n"
         u"beside those of full draws simulated through the draw engine.\n\n"
-        u"Exit status: %1 done, and the simulation agrees with the exact odds (or is too short "
-        u"to test); %2 an output could not be written; %3 the command line is refused; %4 the "
-        u"simulation does not agree with the exact odds; %5 stopped by Ctrl+C."_qs.arg(exitDone)
+        u"Exit status:\n"
+        u"  %1    done; the simulation agrees with the exact odds, or is too short to test\n"
+        u"  %2    an output, standard output included, could not be written\n"
+        u"  %3    the command line is refused\n"
+        u"  %4    the simulation does not agree with the exact odds\n"
+        u"  %5  stopped by Ctrl+C"_qs.arg(exitDone)
             .arg(exitCannotWrite)
             .arg(exitMisuse)
             .arg(exitDisagrees)
             .arg(exitStopped));
-    const QCommandLineOption helpOption = parser.addHelpOption();
+    // Not addHelpOption(): its --help-all lists Qt's own options, which are not this tool's.
+    const QCommandLineOption helpOption(
+        { u"h"_qs, u"help"_qs }, u"Shows this help and what the exit statuses mean."_qs);
     const QCommandLineOption teamOption(u"team"_qs,
         u"Shows one team's chance of each group and its knockout opponents; NAME is the "
         u"country, in any case."_qs,
@@ -147,13 +152,13 @@ CommandLine readCommandLine(
         u"bench"_qs, u"Prints the simulation's speed in one line instead of the odds."_qs);
     const QList<QCommandLineOption> options { helpOption, teamOption, drawsOption, seedOption,
         threadsOption, csvOption, heatmapOption, benchOption };
-    parser.addOptions(options.sliced(1));
+    parser.addOptions(options);
 
     if (!parser.parse(arguments))
         return Refusal { oneLine(parser.errorText()) };
     if (const auto reason = misuse(parser, options))
         return Refusal { oneLine(*reason) };
-    if (parser.isSet(helpOption) || parser.isSet(u"help-all"_qs))
+    if (parser.isSet(helpOption))
         return HelpText { parser.helpText() };
 
     Request request;

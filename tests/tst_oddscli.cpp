@@ -48,6 +48,7 @@ private Q_SLOTS:
     void writesFilesToStandardOutput();
     void failsWhenStandardOutputFails_data();
     void failsWhenStandardOutputFails();
+    void helpGivesTheExitStatuses();
     void findsTeams_data();
     void findsTeams();
     void sameSeedAndThreadsGiveTheSameOutput();
@@ -316,6 +317,17 @@ void TestOddsCli::failsWhenStandardOutputFails()
     QVERIFY2(result.errorLines.last().startsWith(u"draw-odds: cannot write standard output: "_qs)
             && result.errorLines.last().contains(reason),
         qPrintable(result.errorLines.join(u'\n')));
+}
+
+void TestOddsCli::helpGivesTheExitStatuses()
+{
+    const Run result = run({ u"--help"_qs });
+    QCOMPARE(result.exitCode, 0);
+    for (const QString &status :
+        { u"  0    done;"_qs, u"  1    an output"_qs, u"  2    the command line is refused"_qs,
+            u"  3    the simulation does not agree"_qs, u"  130  stopped by Ctrl+C"_qs })
+        QVERIFY2(result.out.contains(status), qPrintable(status));
+    QVERIFY(!result.out.contains(u"--help-all"_qs));
 }
 
 void TestOddsCli::findsTeams_data()
