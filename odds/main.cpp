@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <string_view>
 
 #include <fcntl.h>
 #include <unistd.h>
