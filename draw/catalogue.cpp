@@ -293,8 +293,8 @@ constexpr std::array<QStringView, 31> knockoutNext {
     u"Saudi Arabia",
 };
 
-// The texts stay where the program's read-only data holds them: a copy of one is a pointer,
-// with no reference count that draws on different threads could contend for.
+// The texts stay where the program's read-only data holds them: filling the pots allocates
+// nothing.
 QString text(QStringView entry)
 {
     return QString::fromRawData(entry.data(), entry.size());

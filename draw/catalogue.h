@@ -20,10 +20,6 @@ constexpr int potSize(int pot)
 using TeamGrid = Grid<QString, potCount, groupCount>;
 using KnockoutList = OneBased<QString, knockoutPairs>;
 
-// Every fill hands out copies of the catalogue's own texts: the same characters at the same address
-// each time, which a copy shares without counting references. The entries are all different, so
-// that address also tells a drawn entry apart from every other.
-
 // Writes the 207 entries in seeding order: pot 1 ranks 1 to 62, pots 2 and 3 likewise, pot 4 ranks
 // 1 to 21.
 void fillGroupPots(TeamGrid &potTeams);

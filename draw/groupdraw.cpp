@@ -2,7 +2,6 @@
 
 #include "rejection.h"
 
-#include <array>
 #include <cmath>
 
 namespace draw {
@@ -30,16 +29,23 @@ qint16 drawSlot(qint16 n, SlotFlags &usedSlot, UniformSource &source)
     return k;
 }
 
-void drawGroups(GroupDraw &draw, UniformSource &source)
+void drawPotRanks(GroupRanks &groupRanks, SlotFlags &usedSlot, UniformSource &source)
 {
-    std::array<qint16, groupCount> ranks;
     for (int pot = 1; pot <= potCount; ++pot) {
         const qint16 size = potSize(pot);
         // Group g gets the g-th rank drawn from the pot.
-        drawSlots(size, draw.usedSlot, source, std::span(ranks).first(size));
-        for (int group = 1; group <= size; ++group)
-            draw.groupTeams(pot, group) = draw.potTeams(pot, ranks[group - 1]);
-        draw.usedSlot.fill(falseFlag);
+        drawSlots(size, usedSlot, source, groupRanks.row(pot).first(size));
+        usedSlot.fill(falseFlag);
+    }
+}
+
+void drawGroups(GroupDraw &draw, UniformSource &source)
+{
+    GroupRanks groupRanks;
+    drawPotRanks(groupRanks, draw.usedSlot, source);
+    for (int pot = 1; pot <= potCount; ++pot) {
+        for (int group = 1; group <= potSize(pot); ++group)
+            draw.groupTeams(pot, group) = draw.potTeams(pot, groupRanks(pot, group));
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "rejection.h"
 
-#include <array>
 #include <cmath>
 
 namespace draw {
@@ -13,26 +12,36 @@ qint16 potIndex(float v)
     return static_cast<qint16>(std::lrint(v));
 }
 
-void drawPot(const KnockoutList &pot, KnockoutList &drawn, OneBased<qint16, knockoutPairs> &koUsed,
-    UniformSource &source)
+void drawPot(KnockoutIndices &drawn, KnockoutFlags &koUsed, UniformSource &source)
 {
     // The candidate is formed in single precision and rounded to the pot index it stands for.
-    std::array<qint16, knockoutPairs> picks;
-    drawFreeIndices(koUsed, picks,
+    drawFreeIndices(koUsed, drawn.items(),
         [&source] { return potIndex(source.next() * float(knockoutPairs - 1) + 1.0f); });
-    for (int i = 1; i <= knockoutPairs; ++i)
-        drawn(i) = pot(picks[i - 1]);
     koUsed.fill(falseFlag);
 }
 
+void namePairs(const KnockoutList &pot, const KnockoutIndices &ranks, KnockoutList &drawn)
+{
+    for (int i = 1; i <= knockoutPairs; ++i)
+        drawn(i) = pot(ranks(i));
+}
+
 } // namespace
+
+void drawKnockoutRanks(KnockoutRanks &ranks, KnockoutFlags &koUsed, UniformSource &source)
+{
+    drawPot(ranks.top, koUsed, source);
+    drawPot(ranks.next, koUsed, source);
+}
 
 void drawKnockoutPairs(KnockoutDraw &draw, UniformSource &source)
 {
     source.reseed();
     fillKnockoutPots(draw.koTop, draw.koNext);
-    drawPot(draw.koTop, draw.koTopDrawn, draw.koUsed, source);
-    drawPot(draw.koNext, draw.koNextDrawn, draw.koUsed, source);
+    KnockoutRanks ranks;
+    drawKnockoutRanks(ranks, draw.koUsed, source);
+    namePairs(draw.koTop, ranks.top, draw.koTopDrawn);
+    namePairs(draw.koNext, ranks.next, draw.koNextDrawn);
 }
 
 QString knockoutColumnText(const KnockoutDraw &draw, int first, int last)

@@ -5,6 +5,16 @@
 
 namespace draw {
 
+using KnockoutFlags = OneBased<qint16, knockoutPairs>;
+using KnockoutIndices = OneBased<qint16, knockoutPairs>;
+
+// Pair i is koTop(top(i)) against koNext(next(i)).
+struct KnockoutRanks
+{
+    KnockoutIndices top;
+    KnockoutIndices next;
+};
+
 // The knockout draw as its window holds it: pair i is koTopDrawn(i) against koNextDrawn(i).
 struct KnockoutDraw
 {
@@ -12,11 +22,15 @@ struct KnockoutDraw
     KnockoutList koNext;
     KnockoutList koTopDrawn;
     KnockoutList koNextDrawn;
-    OneBased<qint16, knockoutPairs>
-        koUsed; // trueFlag for an index already drawn in the current pot
+    KnockoutFlags koUsed; // trueFlag for an index already drawn in the current pot
 };
 
-// Reseeds the source, fills the knockout pots and draws each of them into its column of pairs.
+// Draws each knockout pot into its column of pairs, the top pot first, without reseeding; koUsed
+// ends all clear.
+void drawKnockoutRanks(KnockoutRanks &ranks, KnockoutFlags &koUsed, UniformSource &source);
+
+// Reseeds the source, fills the knockout pots and fills the pairs with the names at the ranks
+// drawKnockoutRanks draws.
 void drawKnockoutPairs(KnockoutDraw &draw, UniformSource &source);
 
 // Pairs first to last, each as "top - next" followed by a carriage return.

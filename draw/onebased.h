@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <span>
 
 namespace draw {
 
@@ -29,6 +30,7 @@ public:
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
     void fill(const T &value) { m_items.fill(value); }
+    std::span<T, N> items() { return m_items; }
 
 private:
     std::array<T, N> m_items {};
@@ -47,6 +49,12 @@ public:
     {
         Q_ASSERT(row >= 1 && row <= Rows && column >= 1 && column <= Columns);
         return m_cells[(row - 1) * Columns + column - 1];
+    }
+    // Row row's cells, column 1 first.
+    std::span<T, Columns> row(int row)
+    {
+        Q_ASSERT(row >= 1 && row <= Rows);
+        return std::span<T, Columns>(m_cells.data() + (row - 1) * Columns, Columns);
     }
 
 private:

@@ -1,8 +1,13 @@
 #include "commandline.h"
 
+#include "output.h"
+
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <random>
 #include <thread>
@@ -12,6 +17,7 @@ namespace {
 
 constexpr int mostThreads = 256;
 constexpr qint64 defaultDraws = 50000; // a few seconds on two cores
+constexpr qint64 mostDraws = std::numeric_limits<qint64>::max();
 
 // The option's value if it is an integer from 1 to most.
 std::optional<qint64> countValue(
@@ -22,15 +28,102 @@ std::optional<qint64> countValue(
     return ok && count >= 1 && count <= most ? std::optional(count) : std::nullopt;
 }
 
+QString quoted(const QString &text)
+{
+    return u'"' + text + u'"';
+}
+
+QString dashed(const QCommandLineOption &option)
+{
+    return u"--"_qs + option.names().constLast();
+}
+
+// How often the command line names the option, under any of its names.
+qsizetype timesGiven(const QCommandLineParser &parser, const QCommandLineOption &option)
+{
+    const QStringList given = parser.optionNames();
+    return std::count_if(given.begin(), given.end(),
+        [&option](const QString &name) { return option.names().contains(name); });
+}
+
+// Whether an option's value is another option, which the parser took as the value of one given
+// without it.
+bool isOptionName(const QString &value, const QList<QCommandLineOption> &options)
+{
+    static const QRegularExpression optionSyntax(u"^--?([^=]+)"_qs);
+    const QRegularExpressionMatch match = optionSyntax.match(value);
+    return match.hasMatch() && std::any_of(options.begin(), options.end(), [&](const auto &option) {
+        return option.names().contains(match.captured(1));
+    });
+}
+
+// The format a heatmap's name asks for by its ending; a name without one, such as "-", gets PNG.
+QByteArray imageFormat(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix.isEmpty() ? QByteArray("png") : suffix.toUtf8();
+}
+
+// What is wrong with the options as given, before their values are read.
+std::optional<QString> misuse(
+    const QCommandLineParser &parser, const QList<QCommandLineOption> &options)
+{
+    for (const QCommandLineOption &option : options) {
+        if (timesGiven(parser, option) > 1)
+            return u"%1 is given more than once"_qs.arg(dashed(option));
+        if (parser.isSet(option) && isOptionName(parser.value(option), options)) {
+            return u"%1 lacks its value: %2 is an option"_qs.arg(
+                dashed(option), quoted(parser.value(option)));
+        }
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return u"unexpected argument %1"_qs.arg(quoted(parser.positionalArguments().first()));
+    return std::nullopt;
+}
+
 } // namespace
 
-CommandLine readCommandLine(const QStringList &arguments, const QList<Team> &teams)
+QString oneLine(const QString &text)
+{
+    QString line;
+    for (const QChar c : text) {
+        if (c == u'\n')
+            line += u"\\n"_qs;
+        else if (c == u'\r')
+            line += u"\\r"_qs;
+        else if (c == u'\t')
+            line += u"\\t"_qs;
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph)
+            line += u"\\u%1"_qs.arg(uint(c.unicode()), 4, 16, QChar(u'0'));
+        else
+            line += c;
+    }
+    return line;
+}
+
+CommandLine readCommandLine(
+    const QStringList &arguments, const QList<Team> &teams, const QList<QByteArray> &imageFormats)
 {
     QCommandLineParser parser;
+    // "-platform" is an unknown option here, not the eight letters of one.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        u"How the draw treats every team: the exact odds of each group and knockout pairing, "
-        u"beside those of full draws simulated through the draw engine."_qs);
-    const QCommandLineOption helpOption = parser.addHelpOption();
+        u"How the draw treats every team: the exact odds of each group and knockout pairing,\n"
+        u"beside those of full draws simulated through the draw engine.\n\n"
+        u"Exit status:\n"
+        u"  %1    done; the simulation agrees with the exact odds, or is too short to test\n"
+        u"  %2    an output, standard output included, could not be written\n"
+        u"  %3    the command line is refused\n"
+        u"  %4    the simulation does not agree with the exact odds\n"
+        u"  %5  stopped by Ctrl+C"_qs.arg(exitDone)
+            .arg(exitCannotWrite)
+            .arg(exitMisuse)
+            .arg(exitDisagrees)
+            .arg(exitStopped));
+    // Not addHelpOption(): its --help-all lists Qt's own options, which are not this tool's.
+    const QCommandLineOption helpOption(
+        { u"h"_qs, u"help"_qs }, u"Shows this help and what the exit statuses mean."_qs);
     const QCommandLineOption teamOption(u"team"_qs,
         u"Shows one team's chance of each group and its knockout opponents; NAME is the "
         u"country, in any case."_qs,
@@ -48,54 +141,71 @@ CommandLine readCommandLine(const QStringList &arguments, const QList<Team> &tea
         QString::number(
             std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(mostThreads))));
     const QCommandLineOption csvOption(u"csv"_qs,
-        u"Writes every team's odds for every group it can be drawn into to FILE."_qs, u"FILE"_qs);
+        u"Writes every team's odds for every group it can be drawn into to FILE; - is standard "
+        u"output, and the report then goes to standard error."_qs,
+        u"FILE"_qs);
     const QCommandLineOption heatmapOption(u"heatmap"_qs,
-        u"Draws every team's exact odds of each group as a PNG picture."_qs, u"FILE.png"_qs);
+        u"Draws every team's exact odds of each group as a picture in the format FILE's ending "
+        u"names (png, jpg, bmp, ...); PNG for - (standard output)."_qs,
+        u"FILE"_qs);
     const QCommandLineOption benchOption(
         u"bench"_qs, u"Prints the simulation's speed in one line instead of the odds."_qs);
-    parser.addOptions({ teamOption, drawsOption, seedOption, threadsOption, csvOption,
-        heatmapOption, benchOption });
+    const QList<QCommandLineOption> options { helpOption, teamOption, drawsOption, seedOption,
+        threadsOption, csvOption, heatmapOption, benchOption };
+    parser.addOptions(options);
 
     if (!parser.parse(arguments))
-        return Refusal { parser.errorText() };
-    if (parser.isSet(helpOption) || parser.isSet(u"help-all"_qs))
+        return Refusal { oneLine(parser.errorText()) };
+    if (const auto reason = misuse(parser, options))
+        return Refusal { oneLine(*reason) };
+    if (parser.isSet(helpOption))
         return HelpText { parser.helpText() };
-    if (!parser.positionalArguments().isEmpty())
-        return Refusal { u"unexpected argument \"%1\""_qs.arg(
-            parser.positionalArguments().first()) };
 
     Request request;
     if (parser.isSet(teamOption)) {
         const QString name = parser.value(teamOption);
         request.team = findTeam(teams, name);
         if (request.team < 0) {
-            return Refusal { u"no team \"%1\"; the closest are %2"_qs.arg(
-                name, closestCountries(teams, name, 3).join(u", "_qs)) };
+            return Refusal { oneLine(u"no team %1; the closest are %2"_qs.arg(
+                quoted(name), closestCountries(teams, name, 3).join(u", "_qs))) };
         }
     }
-    const auto draws = countValue(parser, drawsOption, std::numeric_limits<qint64>::max());
-    if (!draws)
-        return Refusal { u"--draws takes a positive integer, not \"%1\""_qs.arg(
-            parser.value(drawsOption)) };
+    const auto draws = countValue(parser, drawsOption, mostDraws);
+    if (!draws) {
+        return Refusal { oneLine(u"--draws takes an integer from 1 to %1, not %2"_qs.arg(
+            QString::number(mostDraws), quoted(parser.value(drawsOption)))) };
+    }
     const auto threads = countValue(parser, threadsOption, mostThreads);
     if (!threads) {
-        return Refusal { u"--threads takes an integer from 1 to %1, not \"%2\""_qs.arg(
-            QString::number(mostThreads), parser.value(threadsOption)) };
+        return Refusal { oneLine(u"--threads takes an integer from 1 to %1, not %2"_qs.arg(
+            QString::number(mostThreads), quoted(parser.value(threadsOption)))) };
     }
     bool seedOk = true;
     const quint32 seed = parser.isSet(seedOption) ? parser.value(seedOption).toUInt(&seedOk)
                                                   : std::random_device()();
     if (!seedOk) {
-        return Refusal { u"--seed takes an integer from 0 to 4294967295, not \"%1\""_qs.arg(
-            parser.value(seedOption)) };
+        return Refusal { oneLine(u"--seed takes an integer from 0 to 4294967295, not %1"_qs.arg(
+            quoted(parser.value(seedOption)))) };
     }
     request.plan = { *draws, int(*threads), seed };
     for (const QCommandLineOption *file : { &csvOption, &heatmapOption }) {
         if (parser.isSet(*file) && parser.value(*file).isEmpty())
-            return Refusal { u"--%1 takes a file name"_qs.arg(file->names().first()) };
+            return Refusal { u"%1 takes a file name"_qs.arg(dashed(*file)) };
     }
     request.csvPath = parser.value(csvOption);
     request.heatmapPath = parser.value(heatmapOption);
+    if (!request.csvPath.isEmpty() && !request.heatmapPath.isEmpty()
+        && sameDestination(request.csvPath, request.heatmapPath)) {
+        return Refusal { oneLine(
+            u"--csv and --heatmap both name %1: the two outputs must differ"_qs.arg(
+                quoted(request.heatmapPath))) };
+    }
+    request.heatmapFormat = imageFormat(request.heatmapPath);
+    if (!request.heatmapPath.isEmpty() && !imageFormats.contains(request.heatmapFormat)) {
+        return Refusal { oneLine(u"--heatmap cannot write %1: its ending names no image format "
+                                 u"that can be written (%2)"_qs.arg(quoted(request.heatmapPath),
+                                     QString::fromUtf8(imageFormats.join(", ")))) };
+    }
     request.bench = parser.isSet(benchOption);
     return request;
 }

@@ -1,26 +1,24 @@
 #include "commandline.h"
 #include "heatmap.h"
+#include "output.h"
 #include "report.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QSaveFile>
+#include <QImageWriter>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <memory>
-#include <string_view>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace odds;
 
 namespace {
-
-constexpr int exitCannotWrite = 1;
-constexpr int exitRefused = 2;
-constexpr int exitStopped = 130; // what a shell reports for a program ended by Ctrl+C
 
 std::atomic<bool> stopRequested { false };
 static_assert(std::atomic<bool>::is_always_lock_free, "it is set from a signal handler");
@@ -46,17 +44,41 @@ void print(std::FILE *stream, const QString &text)
     std::fputs(text.toUtf8().constData(), stream);
 }
 
-int cannotWrite(const QSaveFile &file)
+// A standard stream the shell left closed is opened on /dev/null for reading only: writing to it
+// still fails, as it should, and no file the tool opens can take its number.
+void holdClosedStandardStreams()
 {
-    print(stderr, u"draw-odds: cannot write %1: %2\n"_qs.arg(file.fileName(), file.errorString()));
+    for (const int fd : { STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO }) {
+        if (::fcntl(fd, F_GETFD) == -1 && ::open("/dev/null", O_RDONLY) != fd)
+            std::abort();
+    }
+}
+
+int cannotWrite(const QString &name, const QString &reason)
+{
+    print(stderr, u"draw-odds: cannot write %1: %2\n"_qs.arg(oneLine(name), reason));
     return exitCannotWrite;
 }
 
-// Only the heatmap needs Qt Gui, for its fonts; it paints off screen, never in a window.
-std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv)
+// Writes the output whole and says so on standard error, done naming it; false, having said why,
+// if that fails.
+bool writeOutput(Output &output, const std::function<bool(QIODevice &)> &write, const QString &done)
 {
-    const bool paints = std::any_of(argv + 1, argv + argc,
-        [](const char *argument) { return std::string_view(argument).starts_with("--heatmap"); });
+    if (!write(output.device()) || !output.commit()) {
+        cannotWrite(output.name(), output.errorString());
+        return false;
+    }
+    print(stderr, done.arg(oneLine(output.name())));
+    return true;
+}
+
+// The program's name alone goes to Qt, so that none of the tool's arguments is taken for one of
+// Qt's own, such as -platform. Only the heatmap needs Qt Gui, for its fonts; it paints off screen,
+// never in a window.
+std::unique_ptr<QCoreApplication> createApplication(bool paints, char *program)
+{
+    static int argc = 1;
+    static char *argv[] = { program, nullptr };
     if (!paints)
         return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -110,28 +132,46 @@ Tally simulateUntilCtrlC(const SimulationPlan &plan)
 
 int main(int argc, char *argv[])
 {
-    const std::unique_ptr<QCoreApplication> app = createApplication(argc, argv);
+    holdClosedStandardStreams();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const std::unique_ptr<QCoreApplication> app = createApplication(
+        std::any_of(arguments.begin(), arguments.end(),
+            [](const QString &argument) { return argument.startsWith(u"--heatmap"); }),
+        argv[0]);
     QCoreApplication::setApplicationName(u"draw-odds"_qs);
     const QList<Team> teams = catalogueTeams();
-    const CommandLine commandLine = readCommandLine(QCoreApplication::arguments(), teams);
+    const CommandLine commandLine
+        = readCommandLine(arguments, teams, QImageWriter::supportedImageFormats());
+    QString writeError;
     if (const auto *help = std::get_if<HelpText>(&commandLine)) {
-        print(stdout, help->text);
-        return 0;
+        if (!writeStandardStream(STDOUT_FILENO, help->text.toUtf8(), &writeError))
+            return cannotWrite(u"standard output"_qs, writeError);
+        return exitDone;
     }
     if (const auto *refusal = std::get_if<Refusal>(&commandLine)) {
         print(stderr, u"draw-odds: %1\n"_qs.arg(refusal->reason));
-        return exitRefused;
+        return exitMisuse;
     }
     const Request &request = std::get<Request>(commandLine);
 
-    // Both files are opened before the draws, so that they cannot fail after a long run; each
-    // appears only once it is whole.
-    QSaveFile csvFile(request.csvPath);
-    QSaveFile heatmapFile(request.heatmapPath);
-    for (QSaveFile *file : { &csvFile, &heatmapFile }) {
-        if (!file->fileName().isEmpty() && !file->open(QIODevice::WriteOnly))
-            return cannotWrite(*file);
+    // Both outputs are opened before the draws, so that they cannot fail after a long run.
+    std::vector<std::unique_ptr<Output>> outputs;
+    Output *csv = nullptr;
+    Output *heatmap = nullptr;
+    for (auto [path, output] :
+        { std::pair(request.csvPath, &csv), std::pair(request.heatmapPath, &heatmap) }) {
+        if (path.isEmpty())
+            continue;
+        *output = outputs.emplace_back(std::make_unique<Output>(path)).get();
+        if (!(*output)->open())
+            return cannotWrite((*output)->name(), (*output)->errorString());
     }
+    // When a file goes to standard output, the report makes way for it.
+    const bool fileOnStandardOutput = std::any_of(outputs.begin(), outputs.end(),
+        [](const auto &output) { return output->isStandardOutput(); });
+    const int reportStream = fileOnStandardOutput ? STDERR_FILENO : STDOUT_FILENO;
 
     QElapsedTimer timer;
     timer.start();
@@ -142,35 +182,42 @@ int main(int argc, char *argv[])
         return exitStopped;
     }
 
+    QString report;
+    FitVerdict verdict;
     if (request.bench) {
-        print(stdout, benchLine(request.plan, tally, nanoseconds, uniformNanoseconds(10'000'000)));
+        report = benchLine(request.plan, tally, nanoseconds, uniformNanoseconds(10'000'000));
     } else {
-        print(stdout,
-            runHeading(request.plan, tally) + u'\n'
-                + (request.team < 0 ? overviewTable(teams, tally)
-                                    : teamReport(teams[request.team], tally))
-                + u'\n' + fitReport(tally));
+        verdict = fitVerdict(tally);
+        report = runHeading(request.plan, tally) + u'\n'
+            + (request.team < 0 ? overviewTable(teams, tally)
+                                : teamReport(teams[request.team], tally))
+            + u'\n' + intervalNote() + u'\n' + fitReport(verdict);
     }
+    bool written = writeStandardStream(reportStream, report.toUtf8(), &writeError);
+    if (!written)
+        cannotWrite(
+            fileOnStandardOutput ? u"standard error"_qs : u"standard output"_qs, writeError);
 
-    if (csvFile.isOpen()) {
-        if (csvFile.write(groupOddsCsv(teams, tally)) < 0 || !csvFile.commit())
-            return cannotWrite(csvFile);
-        print(
-            stderr, u"Wrote the odds of every team and group to %1.\n"_qs.arg(csvFile.fileName()));
+    if (csv) {
+        const QByteArray text = groupOddsCsv(teams, tally);
+        written &= writeOutput(
+            *csv, [&text](QIODevice &device) { return device.write(text) == text.size(); },
+            u"Wrote the odds of every team and group to %1.\n"_qs);
     }
-    if (heatmapFile.isOpen()) {
-        const QImage heatmap = heatmapImage(teams);
-        if (!heatmap.save(&heatmapFile, "PNG") || !heatmapFile.commit())
-            return cannotWrite(heatmapFile);
-        print(stderr,
-            u"Wrote the heatmap, %1 x %2 pixels, to %3.\n"_qs.arg(QString::number(heatmap.width()),
-                QString::number(heatmap.height()), heatmapFile.fileName()));
+    if (heatmap) {
+        const QImage image = heatmapImage(teams);
+        written &= writeOutput(
+            *heatmap, [&](QIODevice &device) { return image.save(&device, request.heatmapFormat); },
+            u"Wrote the heatmap, %1 x %2 pixels, to %3.\n"_qs.arg(
+                QString::number(image.width()), QString::number(image.height()), u"%1"_qs));
     }
+    if (!written)
+        return exitCannotWrite;
     if (tally.draws < request.plan.draws) {
         print(stderr,
             u"Stopped after %1 of %2 draws.\n"_qs.arg(
                 QString::number(tally.draws), QString::number(request.plan.draws)));
         return exitStopped;
     }
-    return 0;
+    return verdict.agrees() ? exitDone : exitDisagrees;
 }

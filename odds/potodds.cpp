@@ -66,4 +66,17 @@ double meetingOdds(int top, int next)
     return chance;
 }
 
+const OddsGrid &meetingGrid()
+{
+    static const OddsGrid grid = [] {
+        OddsGrid meetings(draw::knockoutPairs);
+        for (int top = 1; top <= draw::knockoutPairs; ++top) {
+            for (int next = 1; next <= draw::knockoutPairs; ++next)
+                meetings(top, next) = meetingOdds(top, next);
+        }
+        return meetings;
+    }();
+    return grid;
+}
+
 } // namespace odds

@@ -19,4 +19,7 @@ const OddsGrid &knockoutOdds();
 // pots are drawn independently, so it sums over the pairs the chance that both land there.
 double meetingOdds(int top, int next);
 
+// meetingOdds(top, next) of every top and next entry; computed once.
+const OddsGrid &meetingGrid();
+
 } // namespace odds

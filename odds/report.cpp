@@ -10,7 +10,6 @@
 namespace odds {
 namespace {
 
-constexpr double fitLevel = 0.01;
 constexpr int countryWidth = 30;
 constexpr int figureWidth = 37;
 
@@ -85,21 +84,28 @@ QString figureHeading()
     return u"%1  simulated  99 % interval"_qs.arg(right(u"exact"_qs, 8));
 }
 
-struct PotFigures
+// What the goodness-of-fit test compares: each row of counts against the same row of odds.
+struct FitPart
 {
     QString name;
     const CountGrid *counts;
     const OddsGrid *odds;
 };
 
-std::vector<PotFigures> potFigures(const Tally &tally)
+std::vector<FitPart> fitParts(const Tally &tally)
 {
-    std::vector<PotFigures> pots;
+    std::vector<FitPart> parts;
     for (int pot = 1; pot <= draw::potCount; ++pot)
-        pots.push_back({ u"Pot %1"_qs.arg(pot), &tally.groupPots[pot - 1], &groupPotOdds(pot) });
-    pots.push_back({ u"Knockout top pot"_qs, &tally.koTop, &knockoutOdds() });
-    pots.push_back({ u"Knockout next pot"_qs, &tally.koNext, &knockoutOdds() });
-    return pots;
+        parts.push_back({ u"Pot %1"_qs.arg(pot), &tally.groupPots[pot - 1], &groupPotOdds(pot) });
+    parts.push_back({ u"Knockout top pot"_qs, &tally.koTop, &knockoutOdds() });
+    parts.push_back({ u"Knockout next pot"_qs, &tally.koNext, &knockoutOdds() });
+    parts.push_back({ u"Knockout pairings"_qs, &tally.meetings, &meetingGrid() });
+    return parts;
+}
+
+QString percentLevel(double level)
+{
+    return QString::number(100.0 * level) + u" %"_qs;
 }
 
 // The knockout entries the team may meet, with the exact chance and the simulated pairings of
@@ -144,13 +150,28 @@ QString csvText(const QString &text)
 
 QString runHeading(const SimulationPlan &plan, const Tally &tally)
 {
-    const QString drawn = tally.draws == plan.draws
-        ? QString::number(tally.draws)
-        : u"%1 (stopped early) of %2"_qs.arg(tally.draws).arg(plan.draws);
-    return u"Exact odds beside %1 simulated draws, which --seed %2 --threads %3 repeats. "
-           u"Intervals are 99 %.\n"_qs.arg(drawn)
-               .arg(plan.seed)
-               .arg(plan.threads);
+    const QString options = u"--seed %1 --threads %2"_qs.arg(plan.seed).arg(plan.threads);
+    if (tally.draws == plan.draws) {
+        return u"Exact odds beside %1 simulated draws, which %2 repeats. Intervals are 99 %.\n"_qs
+            .arg(tally.draws)
+            .arg(options);
+    }
+    // One thread draws its numbers in one sequence, so the draws done are the start of the run;
+    // several split the run by its size, and a shorter run splits it differently.
+    const QString repeats = plan.threads == 1
+        ? u"--draws %1 %2 repeats them"_qs.arg(tally.draws).arg(options)
+        : u"no run repeats them"_qs;
+    return u"Exact odds beside %1 (stopped early) of %2 simulated draws: %3, and a full run with "
+           u"%4 differs from them. Intervals are 99 %.\n"_qs.arg(tally.draws)
+               .arg(plan.draws)
+               .arg(repeats, options);
+}
+
+QString intervalNote()
+{
+    return u"Each 99 % interval misses its exact value in about one cell in a hundred even when "
+           u"all is well;\n"
+           u"one miss is no fault. The test below weighs every count at once.\n"_qs;
 }
 
 QString overviewTable(const QList<Team> &teams, const Tally &tally)
@@ -204,33 +225,49 @@ QString teamReport(const Team &team, const Tally &tally)
     return report;
 }
 
-QString fitReport(const Tally &tally)
+FitVerdict fitVerdict(const Tally &tally)
 {
-    const std::vector<PotFigures> pots = potFigures(tally);
-    qint64 needed = 0;
-    for (const PotFigures &pot : pots)
-        needed = std::max(needed, drawsForFit(*pot.odds));
-    if (tally.draws < needed) {
-        return u"Too few draws to say whether the simulation agrees with the exact odds: the "
-               u"goodness-of-fit test takes at least %1.\n"_qs.arg(needed);
+    const std::vector<FitPart> parts = fitParts(tally);
+    FitVerdict verdict;
+    for (const FitPart &part : parts) {
+        verdict.drawsNeeded = std::max(verdict.drawsNeeded, drawsForFit(*part.odds));
+        verdict.ranksTested += part.odds->size();
     }
-
-    QString report = u"Goodness of fit per pot, from Pearson's chi-square of each team's simulated "
-                     u"against its\n"
-                     u"exact odds: the smallest p-value times the number of teams in the pot.\n"_qs;
-    QStringList misfits;
-    for (const PotFigures &pot : pots) {
-        const double p = potFitPValue(*pot.counts, *pot.odds, tally.draws);
-        report += u"  %1  p = %2\n"_qs.arg(pot.name.leftJustified(18), QString::number(p, 'g', 3));
+    verdict.tested = tally.draws >= verdict.drawsNeeded;
+    if (!verdict.tested)
+        return verdict;
+    for (const FitPart &part : parts) {
+        const double p = std::min(
+            1.0, smallestRankPValue(*part.counts, *part.odds, tally.draws) * verdict.ranksTested);
+        verdict.parts.append({ part.name, p });
         if (p < fitLevel)
-            misfits.append(pot.name);
+            verdict.misfits.append(part.name);
     }
-    report += misfits.isEmpty()
-        ? u"The simulation agrees with the exact odds: no pot's p-value is below %1.\n"_qs.arg(
-            fitLevel)
-        : u"The simulation does NOT agree with the exact odds: the p-value of %1 is below %2.\n"_qs
-              .arg(misfits.join(u", "_qs))
+    return verdict;
+}
+
+QString fitReport(const FitVerdict &verdict)
+{
+    if (!verdict.tested) {
+        return u"Too few draws to say whether the simulation agrees with the exact odds: the "
+               u"goodness-of-fit test takes at least %1.\n"_qs.arg(verdict.drawsNeeded);
+    }
+    QString report = u"Goodness of fit, from Pearson's chi-square of each team's simulated against "
+                     u"its exact odds:\n"
+                     u"each part's smallest p-value times the %1 teams tested in all parts "
+                     u"(Bonferroni).\n"_qs.arg(verdict.ranksTested);
+    for (const FitVerdict::Part &part : verdict.parts) {
+        report += u"  %1  p = %2\n"_qs.arg(
+            part.name.leftJustified(18), QString::number(part.p, 'g', 3));
+    }
+    report += verdict.agrees()
+        ? u"The simulation agrees with the exact odds: no p-value is below %1,"_qs.arg(fitLevel)
+        : u"The simulation does NOT agree with the exact odds: the p-value of %1 is below %2,"_qs
+              .arg(verdict.misfits.join(u", "_qs))
               .arg(fitLevel);
+    report
+        += u"\nthe level at which a correct simulation fails this verdict in at most %1 of runs.\n"_qs
+               .arg(percentLevel(fitLevel));
     return report;
 }
 

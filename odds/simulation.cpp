@@ -4,7 +4,6 @@
 #include "knockoutdraw.h"
 
 #include <QElapsedTimer>
-#include <QHash>
 
 #include <array>
 #include <chrono>
@@ -37,46 +36,23 @@ qint64 threadShare(const SimulationPlan &plan, int thread)
 Tally drawShare(
     qint64 draws, std::uint32_t seed, const std::atomic<bool> &stop, std::atomic<qint64> &done)
 {
-    // Each rank goes into the group draw as a one-character label holding its number, so a
-    // drawn group reads back without looking a name up. The labels are kept in static data, so
-    // copying one in the draw touches no reference count.
-    static constexpr auto rankCharacters = [] {
-        std::array<char16_t, draw::groupCount + 1> characters {};
-        for (int rank = 1; rank <= draw::groupCount; ++rank)
-            characters[rank] = char16_t(rank);
-        return characters;
-    }();
-    draw::GroupDraw groups;
-    for (int pot = 1; pot <= draw::potCount; ++pot) {
-        for (int rank = 1; rank <= draw::potSize(pot); ++rank) {
-            const auto *label = reinterpret_cast<const QChar *>(&rankCharacters[rank]);
-            groups.potTeams(pot, rank) = QString::fromRawData(label, 1);
-        }
-    }
-    const draw::TeamGrid &drawn = groups.groupTeams;
-
-    draw::KnockoutDraw knockout;
-    draw::fillKnockoutPots(knockout.koTop, knockout.koNext);
-    // A drawn entry is a copy of its pot's entry, and every fill of the pots hands out the
-    // catalogue's own characters: their address names the entry without hashing its text.
-    QHash<const QChar *, int> koIndex;
-    for (int i = 1; i <= draw::knockoutPairs; ++i) {
-        koIndex.insert(knockout.koTop(i).constData(), i);
-        koIndex.insert(knockout.koNext(i).constData(), i);
-    }
-
+    draw::GroupRanks groupRanks;
+    draw::SlotFlags usedSlot;
+    draw::KnockoutRanks knockoutRanks;
+    draw::KnockoutFlags koUsed;
     Tally tally;
     draw::SeededSource source(seed);
     while (tally.draws < draws && !stop.load(std::memory_order_relaxed)) {
-        draw::drawGroups(groups, source);
+        draw::drawPotRanks(groupRanks, usedSlot, source);
         for (int pot = 1; pot <= draw::potCount; ++pot) {
             for (int group = 1; group <= draw::potSize(pot); ++group)
-                ++tally.groupPots[pot - 1](drawn(pot, group).at(0).unicode(), group);
+                ++tally.groupPots[pot - 1](groupRanks(pot, group), group);
         }
-        draw::drawKnockoutPairs(knockout, source);
+        // The knockout draw's reseed is the clock's, which a seeded run leaves out.
+        draw::drawKnockoutRanks(knockoutRanks, koUsed, source);
         for (int pair = 1; pair <= draw::knockoutPairs; ++pair) {
-            const int top = koIndex.value(knockout.koTopDrawn(pair).constData());
-            const int next = koIndex.value(knockout.koNextDrawn(pair).constData());
+            const int top = knockoutRanks.top(pair);
+            const int next = knockoutRanks.next(pair);
             ++tally.koTop(top, pair);
             ++tally.koNext(next, pair);
             ++tally.meetings(top, next);

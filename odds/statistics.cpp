@@ -74,7 +74,7 @@ qint64 drawsForFit(const OddsGrid &odds)
     return qint64(std::ceil(5.0 / smallest));
 }
 
-double potFitPValue(const CountGrid &counts, const OddsGrid &odds, qint64 draws)
+double smallestRankPValue(const CountGrid &counts, const OddsGrid &odds, qint64 draws)
 {
     double smallest = 1.0;
     for (int rank = 1; rank <= odds.size(); ++rank) {
@@ -86,7 +86,12 @@ double potFitPValue(const CountGrid &counts, const OddsGrid &odds, qint64 draws)
         }
         smallest = std::min(smallest, chiSquareTail(statistic, odds.size() - 1));
     }
-    return std::min(1.0, smallest * odds.size());
+    return smallest;
+}
+
+double potFitPValue(const CountGrid &counts, const OddsGrid &odds, qint64 draws)
+{
+    return std::min(1.0, smallestRankPValue(counts, odds, draws) * odds.size());
 }
 
 } // namespace odds

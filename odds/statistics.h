@@ -22,6 +22,10 @@ double chiSquareTail(double x, int degrees);
 // The draws the chi-square approximation needs: enough for every expected count to reach 5.
 qint64 drawsForFit(const OddsGrid &odds);
 
+// The smallest of the p-values of Pearson's chi-square of each rank's counts against its exact
+// odds, whose draws are independent. Meaningful from drawsForFit() on.
+double smallestRankPValue(const CountGrid &counts, const OddsGrid &odds, qint64 draws);
+
 // One p-value for a pot: Pearson's chi-square of each rank's counts against its exact odds, whose
 // draws are independent, and the smallest p-value times the number of ranks (Bonferroni), which
 // holds whatever the dependence between the ranks of one draw. Meaningful from drawsForFit() on.

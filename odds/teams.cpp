@@ -12,9 +12,11 @@
 namespace odds {
 namespace {
 
-QString inCapitals(const QString &text, const QLocale &locale)
+// Composed the same way and without case, whatever the locale: a locale's capitals would turn
+// "i" into a dotted capital under Turkish rules.
+QString folded(const QString &text)
 {
-    return locale.toUpper(text.normalized(QString::NormalizationForm_C));
+    return text.normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
 // The Levenshtein distance: the fewest insertions, deletions and substitutions from a to b.
@@ -54,22 +56,21 @@ QString countryPart(const QString &entry)
     return entry.left(entry.indexOf(joiningWord));
 }
 
-qsizetype findTeam(const QList<Team> &teams, const QString &name, const QLocale &locale)
+qsizetype findTeam(const QList<Team> &teams, const QString &name)
 {
-    const QString wanted = inCapitals(name, locale);
+    const QString wanted = folded(name);
     const auto found = std::find_if(teams.begin(), teams.end(),
-        [&](const Team &team) { return inCapitals(team.country, locale) == wanted; });
+        [&](const Team &team) { return folded(team.country) == wanted; });
     return found == teams.end() ? -1 : found - teams.begin();
 }
 
-QStringList closestCountries(
-    const QList<Team> &teams, const QString &name, int count, const QLocale &locale)
+QStringList closestCountries(const QList<Team> &teams, const QString &name, int count)
 {
-    const QString wanted = inCapitals(name, locale);
+    const QString wanted = folded(name);
     // Sorted by: does not contain the name, edits needed, seeding order.
     std::vector<std::tuple<bool, qsizetype, qsizetype>> ranking;
     for (qsizetype i = 0; i < teams.size(); ++i) {
-        const QString country = inCapitals(teams[i].country, locale);
+        const QString country = folded(teams[i].country);
         ranking.emplace_back(!country.contains(wanted), editDistance(wanted, country), i);
     }
     std::sort(ranking.begin(), ranking.end());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -21,13 +20,12 @@ QList<Team> catalogueTeams();
 // The text before " from ", or before " form " as two entries spell it.
 QString countryPart(const QString &entry);
 
-// The index of the team whose country is name, compared in capitals the way locale writes them, or
-// -1 if there is none.
-qsizetype findTeam(
-    const QList<Team> &teams, const QString &name, const QLocale &locale = QLocale());
+// The index of the team whose country is name in any case, or -1 if there is none. Cases are
+// folded the same under every locale, so "italy" finds Italy in Turkish too.
+qsizetype findTeam(const QList<Team> &teams, const QString &name);
 
-// Up to count countries nearest to name: those that contain it first, then by fewest edits.
-QStringList closestCountries(
-    const QList<Team> &teams, const QString &name, int count, const QLocale &locale = QLocale());
+// Up to count countries nearest to name in any case: those that contain it first, then by fewest
+// edits.
+QStringList closestCountries(const QList<Team> &teams, const QString &name, int count);
 
 } // namespace odds

@@ -15,7 +15,6 @@ private Q_SLOTS:
     void entriesKeepTheirBytes_data();
     void entriesKeepTheirBytes();
     void knockoutNamesAreTheCountriesOfPotOne();
-    void everyFillHandsOutTheSameCharacters();
 
 private:
     TeamGrid m_pots;
@@ -74,21 +73,6 @@ void TestCatalogue::knockoutNamesAreTheCountriesOfPotOne()
     for (int rank = 1; rank <= groupCount; ++rank) {
         const QString &name = rank <= knockoutPairs ? top(rank) : next(rank - knockoutPairs);
         QVERIFY2(m_pots(1, rank).startsWith(name + u" from "_qs), qPrintable(name));
-    }
-}
-
-void TestCatalogue::everyFillHandsOutTheSameCharacters()
-{
-    TeamGrid pots;
-    fillGroupPots(pots);
-    KnockoutList top, next, topAgain, nextAgain;
-    fillKnockoutPots(top, next);
-    fillKnockoutPots(topAgain, nextAgain);
-    for (int rank = 1; rank <= groupCount; ++rank)
-        QCOMPARE(pots(1, rank).constData(), m_pots(1, rank).constData());
-    for (int i = 1; i <= knockoutPairs; ++i) {
-        QCOMPARE(topAgain(i).constData(), top(i).constData());
-        QCOMPARE(nextAgain(i).constData(), next(i).constData());
     }
 }
 

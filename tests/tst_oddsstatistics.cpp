@@ -1,8 +1,11 @@
+#include "potodds.h"
+#include "report.h"
 #include "statistics.h"
 
 #include <QTest>
 
 #include <cmath>
+#include <random>
 
 using namespace odds;
 
@@ -17,6 +20,8 @@ private Q_SLOTS:
     void simulatedShare();
     void potFit_data();
     void potFit();
+    void verdictFailsAtMostAtItsLevel();
+    void verdictCatchesAUniformShuffle();
 };
 
 // For even degrees of freedom 2k the tail is the chance of fewer than k events of a Poisson(x / 2).
@@ -28,6 +33,17 @@ static double poissonBelow(int k, double mean)
         term *= mean / (j + 1);
     }
     return sum;
+}
+
+// Every rank equally likely at every pick, as a uniform shuffle draws them.
+static OddsGrid evenOdds(int n)
+{
+    OddsGrid even(n);
+    for (int rank = 1; rank <= n; ++rank) {
+        for (int pick = 1; pick <= n; ++pick)
+            even(rank, pick) = 1.0 / n;
+    }
+    return even;
 }
 
 void TestOddsStatistics::chiSquareTail_data()
@@ -110,6 +126,83 @@ void TestOddsStatistics::potFit()
     QVERIFY(draws >= drawsForFit(even));
     const double p = potFitPValue(counts, even, draws);
     QVERIFY2((p >= 0.01) == fits, qPrintable(QString::number(p)));
+}
+
+// Each rank's counts over its picks as a correct simulation of the given draws gives them: a
+// multinomial of the rank's odds, drawn pick by pick as binomials of what is left.
+static void sampleCounts(
+    CountGrid &counts, const OddsGrid &odds, qint64 draws, std::mt19937 &engine)
+{
+    const int n = odds.size();
+    for (int rank = 1; rank <= n; ++rank) {
+        qint64 left = draws;
+        double chanceLeft = 1.0;
+        for (int pick = 1; pick < n; ++pick) {
+            const double p = std::clamp(odds(rank, pick) / chanceLeft, 0.0, 1.0);
+            counts(rank, pick) = std::binomial_distribution<qint64>(left, p)(engine);
+            left -= counts(rank, pick);
+            chanceLeft -= odds(rank, pick);
+        }
+        counts(rank, n) = left;
+    }
+}
+
+// A tally of draws whose every count is sampled from the given pots' odds, the meetings from
+// theirs.
+static Tally sampledTally(qint64 draws, const std::function<const OddsGrid &(int pot)> &potOdds,
+    const OddsGrid &meetings, std::mt19937 &engine)
+{
+    Tally tally;
+    tally.draws = draws;
+    for (int pot = 1; pot <= draw::potCount; ++pot)
+        sampleCounts(tally.groupPots[pot - 1], potOdds(pot), draws, engine);
+    sampleCounts(tally.koTop, potOdds(0), draws, engine);
+    sampleCounts(tally.koNext, potOdds(0), draws, engine);
+    sampleCounts(tally.meetings, meetings, draws, engine);
+    return tally;
+}
+
+static constexpr qint64 verdictDraws = 50000; // the tool's default run
+
+// On many tallies of a correct simulation, the verdict fails at most fitLevel of them. With a fixed
+// seed the count is the same every run; with any other seed or library a correct verdict still
+// passes but for a chance of 1e-9 (a binomial of 600 at 1 % above 25). A verdict that tests its
+// seven parts each at fitLevel, with no correction across them, fails about 7 % of correct runs,
+// some 40 of these, and passes with a chance of 0.6 %.
+void TestOddsStatistics::verdictFailsAtMostAtItsLevel()
+{
+    constexpr int runs = 600;
+    std::mt19937 engine(20070401);
+    const auto exact
+        = [](int pot) -> const OddsGrid & { return pot == 0 ? knockoutOdds() : groupPotOdds(pot); };
+    int failures = 0;
+    for (int run = 0; run < runs; ++run) {
+        const FitVerdict verdict
+            = fitVerdict(sampledTally(verdictDraws, exact, meetingGrid(), engine));
+        QVERIFY(verdict.tested);
+        QCOMPARE(verdict.parts.size(), 7);
+        failures += !verdict.agrees();
+    }
+    qInfo("The verdict failed %d of %d correct runs.", failures, runs);
+    QVERIFY2(failures <= 25, qPrintable(QString::number(failures)));
+}
+
+// The same verdict is not blind: counts of a uniform shuffle, which the engine is not, fail it.
+void TestOddsStatistics::verdictCatchesAUniformShuffle()
+{
+    std::mt19937 engine(1);
+    const auto uniform = [](int pot) -> const OddsGrid & {
+        static const OddsGrid groups = evenOdds(draw::groupCount);
+        static const OddsGrid lastPot = evenOdds(draw::fourTeamGroups);
+        static const OddsGrid knockout = evenOdds(draw::knockoutPairs);
+        return pot == 0 ? knockout : pot == draw::potCount ? lastPot : groups;
+    };
+    for (int run = 0; run < 10; ++run) {
+        const FitVerdict verdict
+            = fitVerdict(sampledTally(verdictDraws, uniform, meetingGrid(), engine));
+        QVERIFY(!verdict.agrees());
+        QVERIFY(!verdict.misfits.contains(u"Knockout pairings"_qs));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOddsStatistics)
