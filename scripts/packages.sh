@@ -17,8 +17,9 @@ install_missing() {
         -o DPkg::Lock::Timeout=600 "${missing[@]}"
 }
 
-# What building the program and its tests needs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation desktop-file-utils)
+# What building the program and its tests needs; fonts-liberation2 gives the fonts the program
+# carries in its resources, so it needs no fonts on the machine it runs on.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 desktop-file-utils)
 
 # What reading the windows from outside, as a screen reader does, needs: a virtual display, a
 # session bus with the accessibility bus on it, and Debian's Python bindings to that bus.
