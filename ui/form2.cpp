@@ -58,8 +58,10 @@ void Form2::revealNext()
 
 void Form2::showAllGroups()
 {
-    showActive(&m_main);
+    // Closed first: on its close the window manager may activate another window of the program,
+    // which the main window's activation then overrides.
     close();
+    showActive(&m_main);
     m_main.textrSökt->setFocus();
 }
 

@@ -20,8 +20,8 @@ Form3::Form3(Form1 &mainWindow)
     QPushButton *Command1
         = addButton(this, u"Command1"_qs, u"Close window"_qs, twipsRect(3960, 3000, 2775, 495));
     connect(Command1, &QPushButton::clicked, this, [this, &mainWindow] {
+        close(); // first, as Sweden's group window does
         showActive(&mainWindow);
-        close();
     });
 
     addLabel(this, u"Label4"_qs, u"Possible knockout matches "_qs, 2880, 120,
