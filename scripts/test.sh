@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format, builds, and runs every check: the names a screen
-# reader speaks, read from outside; the team search fuzzed; the windows under valgrind; then the
+# reader speaks, read from outside; stacking and activation under three real window managers; the
+# team search fuzzed; the windows under valgrind; then the
 # whole suite, plain and again under ASan and UBSan; and the draws that run on several threads
 # under TSan.
 set -euo pipefail
@@ -14,6 +15,7 @@ find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
 
 configure_and_build build -DCMAKE_BUILD_TYPE=Debug
 bash scripts/accessibility.sh build
+bash scripts/window-managers.sh build
 bash scripts/fuzz.sh
 bash scripts/valgrind.sh
 

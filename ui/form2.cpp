@@ -58,10 +58,7 @@ void Form2::revealNext()
 
 void Form2::showAllGroups()
 {
-    // Closed first: on its close the window manager may activate another window of the program,
-    // which the main window's activation then overrides.
-    close();
-    showActive(&m_main);
+    closeAndReturn(this, &m_main);
     m_main.textrSökt->setFocus();
 }
 

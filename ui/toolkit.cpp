@@ -110,6 +110,17 @@ void showActive(QWidget *window)
     window->activateWindow();
 }
 
+void closeAndReturn(QWidget *closing, QWidget *returnTo)
+{
+    // When the active window closes, the window manager passes the activation on by itself: some
+    // (xfwm4) at once, overriding a later request of ours; others (KWin) only after a request
+    // sent before the close, to the next window they remember. Asked before and after, the window
+    // returned to ends up active under both kinds.
+    showActive(returnTo);
+    closing->close();
+    showActive(returnTo);
+}
+
 QPointer<QWidget> ProgramWindow::s_lastActive;
 
 ProgramWindow::ProgramWindow(QWidget *parent, Qt::WindowFlags flags)

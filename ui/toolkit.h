@@ -58,6 +58,9 @@ void setCaption(QLabel *label, const QString &caption);
 // Shows the window, brings it to the front and makes it the active window.
 void showActive(QWidget *window);
 
+// Closes a window and hands the activation back to the one it came from.
+void closeAndReturn(QWidget *closing, QWidget *returnTo);
+
 // A top-level window of the program. It closes for good, and tells apart becoming the program's
 // active window from a mere return to the program: only the first calls onActivation().
 class ProgramWindow : public QWidget
