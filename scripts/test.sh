@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format, builds, and runs every check: the names a screen
 # reader speaks, read from outside; stacking and activation under three real window managers; the
-# team search fuzzed; the windows under valgrind; then the
-# whole suite, plain and again under ASan and UBSan; and the draws that run on several threads
-# under TSan.
+# team search fuzzed; the windows under valgrind; then the whole suite, plain and again under ASan
+# and UBSan; and the draws that run on several threads under TSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
