@@ -114,7 +114,8 @@ void TestScaling::captionsFit()
     QVERIFY(shown);
     int checked = 0;
     for (QWidget *control : shown->findChildren<QWidget *>()) {
-        if (!control->isVisible())
+        // A button hidden now shows in another state of the window ("Generate the groups").
+        if (!control->isVisible() && !qobject_cast<QPushButton *>(control))
             continue;
         const QString place = where(control);
         QVERIFY2(QFontInfo(control->font()).family() == u"Liberation Sans", qPrintable(place));

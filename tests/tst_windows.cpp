@@ -343,12 +343,17 @@ void TestWindows::knockoutWindowShowsThreeColumns()
 void TestWindows::knockoutColumnsStayInsideTheFigure()
 {
     // A pair of two long names comes up in about one draw in seven; forty draws all but surely
-    // hold one, and every draw must keep its columns readable, off the figure's band.
+    // hold one, and every draw must keep its columns readable, off the figure's band and apart.
     for (int draw = 0; draw < 40; ++draw) {
         ui::Form3 form3(*m_main);
         const QRect interior = form3.findChild<ui::ColourFigure *>()->interior();
-        for (const QString &name : { u"Label1"_qs, u"Label2"_qs, u"Label3"_qs })
-            QVERIFY(interior.contains(control(&form3, name)->geometry()));
+        QRect left;
+        for (const QString &name : { u"Label1"_qs, u"Label2"_qs, u"Label3"_qs }) {
+            const QRect column = control(&form3, name)->geometry();
+            QVERIFY(interior.contains(column));
+            QVERIFY(column.left() > left.right());
+            left = column;
+        }
     }
 }
 
