@@ -1,9 +1,14 @@
+#include "desktop.h"
 #include "form1.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 
 int main(int argc, char *argv[])
 {
+    const QString platform = ui::windowingPlatform(QProcessEnvironment::systemEnvironment());
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"worldcup-groups"_qs);
     QApplication::setDesktopFileName(u"worldcup-groups"_qs);

@@ -17,12 +17,18 @@ install_missing() {
         -o DPkg::Lock::Timeout=600 "${missing[@]}"
 }
 
-# What building the program and its tests needs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation desktop-file-utils)
+# What building the program and its tests needs; fonts-liberation2 gives the fonts the program
+# carries in its resources, so it needs no fonts on the machine it runs on, and libxcb1-dev keeps
+# the title card off the taskbar.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 libxcb1-dev desktop-file-utils)
 
 # What reading the windows from outside, as a screen reader does, needs: a virtual display, a
 # session bus with the accessibility bus on it, and Debian's Python bindings to that bus.
 ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi)
+
+# What running the program under real window managers needs: a virtual display, clicks and
+# property reads from outside, a session bus for KWin, and the managers themselves.
+WINDOW_MANAGER_PACKAGES=(xvfb xauth x11-utils xdotool dbus openbox kwin-x11 kwin-style-breeze xfwm4)
 
 # What the fuzz targets need: clang, with libFuzzer and the sanitizers' runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

@@ -1,6 +1,7 @@
-// Runs at the scale factor its environment sets (QT_SCALE_FACTOR), once plain and once at 2: the
-// windows keep their designed sizes in device-independent pixels, draw with as many times the
-// pixels, and every caption still fits its control.
+// Runs at the scale factor its environment sets (QT_SCALE_FACTOR), once plain and once at 2, and
+// once more with no fonts on the system (FONTCONFIG_FILE): the windows keep their designed sizes
+// in device-independent pixels, draw with as many times the pixels, every text is drawn in the
+// font the program carries, and every caption still fits its control.
 
 #include "form1.h"
 #include "windowtesting.h"
@@ -113,13 +114,16 @@ void TestScaling::captionsFit()
     QVERIFY(shown);
     int checked = 0;
     for (QWidget *control : shown->findChildren<QWidget *>()) {
-        if (!control->isVisible())
+        // A button hidden now shows in another state of the window ("Generate the groups").
+        if (!control->isVisible() && !qobject_cast<QPushButton *>(control))
             continue;
         const QString place = where(control);
+        QVERIFY2(QFontInfo(control->font()).family() == u"Liberation Sans", qPrintable(place));
         const QRect inWindow(control->mapTo(shown, QPoint(0, 0)), control->size());
         QVERIFY2(shown->rect().contains(inWindow), qPrintable(place));
         const QFontMetrics metrics = control->fontMetrics();
         if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty()) {
+            QVERIFY2(label->alignment().testFlag(Qt::AlignTop), qPrintable(place));
             const QRect room = label->contentsRect();
             if (label->wordWrap())
                 QVERIFY2(label->heightForWidth(room.width()) <= room.height(), qPrintable(place));

@@ -3,6 +3,7 @@
 #include "form3.h"
 #include "windowtesting.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void splashClicks();
 
     void drawFillsTheGroups();
+    void listsShowWholeEntries();
     void swedensGroupIsRevealedOneByOne();
     void showAllGroupsLeadsToTheSearch();
     void searchNamesTheGroupAndFocusesIt();
@@ -57,6 +59,9 @@ private Q_SLOTS:
 
     void closingOrders_data();
     void closingOrders();
+
+    void buttonsTakeEveryPress_data();
+    void buttonsTakeEveryPress();
 
 private:
     QPushButton *button(const QString &name) { return control<QPushButton>(m_main, name); }
@@ -156,7 +161,9 @@ void TestWindows::splashClicks()
     QPointer<QWidget> splash = openWindow(u"frmSplash"_qs);
     QWidget *clicked
         = target == splash->objectName() ? splash.data() : splash->findChild<QWidget *>(target);
-    QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(3, 3));
+    // Through the window, as the mouse clicks: the control on top at that point takes it.
+    QTest::mouseClick(
+        splash->windowHandle(), Qt::LeftButton, {}, clicked->mapTo(splash, QPoint(3, 3)));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(splash.isNull(), closes);
 }
@@ -180,6 +187,23 @@ void TestWindows::drawFillsTheGroups()
     for (int i = 0; i < sweden.size(); ++i)
         QCOMPARE(m_main->List1->item(i)->text(), sweden[i]);
     QCOMPARE(sweden.first(), u"Sweden from North Europe");
+}
+
+void TestWindows::listsShowWholeEntries()
+{
+    generateGroups(m_main);
+    for (int i = 0; i < 62; ++i) {
+        auto *box = control<QComboBox>(m_main, u"Combo(%1)"_qs.arg(i));
+        box->showPopup();
+        const QAbstractItemView *list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        for (int item = 0; item < box->count(); ++item) {
+            const QModelIndex entry = list->model()->index(item, 0);
+            QVERIFY2(list->viewport()->width() >= list->sizeHintForIndex(entry).width(),
+                qPrintable(box->itemText(item)));
+        }
+        box->hidePopup();
+    }
 }
 
 void TestWindows::swedensGroupIsRevealedOneByOne()
@@ -319,12 +343,17 @@ void TestWindows::knockoutWindowShowsThreeColumns()
 void TestWindows::knockoutColumnsStayInsideTheFigure()
 {
     // A pair of two long names comes up in about one draw in seven; forty draws all but surely
-    // hold one, and every draw must keep its columns readable, off the figure's band.
+    // hold one, and every draw must keep its columns readable, off the figure's band and apart.
     for (int draw = 0; draw < 40; ++draw) {
         ui::Form3 form3(*m_main);
         const QRect interior = form3.findChild<ui::ColourFigure *>()->interior();
-        for (const QString &name : { u"Label1"_qs, u"Label2"_qs, u"Label3"_qs })
-            QVERIFY(interior.contains(control(&form3, name)->geometry()));
+        QRect left;
+        for (const QString &name : { u"Label1"_qs, u"Label2"_qs, u"Label3"_qs }) {
+            const QRect column = control(&form3, name)->geometry();
+            QVERIFY(interior.contains(column));
+            QVERIFY(column.left() > left.right());
+            left = column;
+        }
     }
 }
 
@@ -362,6 +391,58 @@ void TestWindows::closingOrders()
     }
     QVERIFY(m_main.isNull());
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestWindows::buttonsTakeEveryPress_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("window");
+    const QStringList drawn { u"generate"_qs };
+    QTest::newRow("main window before the draw") << QStringList() << u"Form1"_qs;
+    QTest::newRow("main window after the draw") << drawn << u"Form1"_qs;
+    QTest::newRow("Sweden's group, its number shown") << drawn << u"Form2"_qs;
+    QTest::newRow("Sweden's group, its number hidden")
+        << drawn + QStringList { u"blink"_qs } << u"Form2"_qs;
+    QTest::newRow("knockout pairings") << drawn + QStringList { u"knockout"_qs } << u"Form3"_qs;
+}
+
+void TestWindows::buttonsTakeEveryPress()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, window);
+    for (const QString &step : steps) {
+        if (step == u"generate")
+            generateGroups(m_main);
+        else if (step == u"blink")
+            tick(openWindow(u"Form2"_qs), u"Timer2"_qs);
+        else if (step == u"knockout")
+            button(u"KnockOut"_qs)->click();
+    }
+    QWidget *shown = openWindow(window);
+    QVERIFY(shown);
+    if (auto *groupNumber = control(shown, u"Label2"_qs); window == u"Form2")
+        QCOMPARE(groupNumber->isVisible(), !steps.contains(u"blink"_qs));
+
+    // Pressed through the window, as the mouse does, so that whatever lies on top takes the press.
+    int pressed = 0;
+    for (QPushButton *target : shown->findChildren<QPushButton *>()) {
+        if (!target->isVisible() || !target->isEnabled())
+            continue;
+        const QRect r = target->rect();
+        for (QPoint point :
+            { r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center() }) {
+            const QPoint inWindow = target->mapTo(shown, point);
+            QTest::mousePress(shown->windowHandle(), Qt::LeftButton, {}, inWindow);
+            QVERIFY2(target->isDown(),
+                qPrintable(target->objectName() + u" at "_qs + QString::number(point.x()) + u','
+                    + QString::number(point.y())));
+            // Let go off the button, so that the press does not click it.
+            QTest::mouseRelease(shown->windowHandle(), Qt::LeftButton, {}, QPoint(0, 0));
+            QVERIFY(!target->isDown());
+        }
+        ++pressed;
+    }
+    QVERIFY(pressed > 0);
 }
 
 QTEST_MAIN(TestWindows)

@@ -47,14 +47,15 @@ inline void endProgram(QPointer<ui::Form1> &main)
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-// Bringing a window to the front means nothing on Qt's offscreen platform, which warns each time
-// a window is raised; every other message goes on to the test log.
+// Bringing a window to the front, or a drop-down list taking the keyboard, means nothing on Qt's
+// offscreen platform, which warns each time; every other message goes on to the test log.
 inline void hideRaiseWarnings()
 {
     static const QtMessageHandler testLog = qInstallMessageHandler(nullptr);
     qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (!message.contains(u"does not support raise()"))
+            if (!message.contains(u"does not support raise()")
+                && !message.contains(u"does not support grabbing the keyboard"))
                 testLog(type, context, message);
         });
 }

@@ -48,9 +48,11 @@ int main(int argc, char *argv[])
         }
         main->findChild<QPushButton *>(u"Generate"_qs)->click();
     });
-    // Two members revealed, the group number blinking.
+    // Two members revealed, the group number blinking, caught while it shows.
     QTimer::singleShot(500 + 5600, main, [&] {
-        save(openWindow(u"Swedens group"_qs), folder, u"swedens-group"_qs);
+        QWidget *swedensGroup = openWindow(u"Swedens group"_qs);
+        swedensGroup->findChild<QWidget *>(u"Label2"_qs)->show();
+        save(swedensGroup, folder, u"swedens-group"_qs);
         save(main, folder, u"main"_qs);
         main->findChild<QPushButton *>(u"KnockOut"_qs)->click();
     });

@@ -5,6 +5,7 @@
 #include "frmsplash.h"
 #include "teamsearch.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLabel>
@@ -51,6 +52,14 @@ QComboBox *addGroupBox(QWidget *parent, QCompleter *standIn)
     box->setCompleter(nullptr);
     box->setInsertPolicy(QComboBox::NoInsert);
     return box;
+}
+
+// Widens a box's drop-down list to its longest entry, which it would otherwise shorten in the
+// middle.
+void fitListToEntries(QComboBox *box)
+{
+    QAbstractItemView *list = box->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth());
 }
 
 } // namespace
@@ -155,6 +164,7 @@ void Form1::generateClicked()
     for (int i = 0; i < draw::groupCount; ++i) {
         Combo[i]->addItems(draw::groupMembers(m_draw.groupTeams, i + 1));
         Combo[i]->setEditText(groupName(i + 1)); // the box keeps showing its group's name
+        fitListToEntries(Combo[i]);
     }
     lagNr = draw::findSwedenGroup(m_draw.groupTeams);
     if (lagNr > 0)

@@ -58,8 +58,7 @@ void Form2::revealNext()
 
 void Form2::showAllGroups()
 {
-    showActive(&m_main);
-    close();
+    closeAndReturn(this, &m_main);
     m_main.textrSökt->setFocus();
 }
 

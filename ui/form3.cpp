@@ -19,10 +19,8 @@ Form3::Form3(Form1 &mainWindow)
 
     QPushButton *Command1
         = addButton(this, u"Command1"_qs, u"Close window"_qs, twipsRect(3960, 3000, 2775, 495));
-    connect(Command1, &QPushButton::clicked, this, [this, &mainWindow] {
-        showActive(&mainWindow);
-        close();
-    });
+    connect(Command1, &QPushButton::clicked, this,
+        [this, &mainWindow] { closeAndReturn(this, &mainWindow); });
 
     addLabel(this, u"Label4"_qs, u"Possible knockout matches "_qs, 2880, 120,
         designFont(u"MS Sans Serif"_qs, 18, true));

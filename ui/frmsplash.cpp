@@ -1,5 +1,7 @@
 #include "frmsplash.h"
 
+#include "desktop.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,7 +11,8 @@
 namespace ui {
 
 frmSplash::frmSplash(QWidget *mainWindow)
-    : ProgramWindow(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+    // A plain window, not a splash screen, which some window managers keep above the main window.
+    : ProgramWindow(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(u"frmSplash"_qs);
     // The card has no title bar; a screen reader names it by these, and says how to go on.
@@ -43,10 +46,9 @@ frmSplash::frmSplash(QWidget *mainWindow)
         Frame1, u"lblVersion"_qs, u"Version 3.0"_qs, 5520, 2880, designFont(u"Arial"_qs, 12, true));
     addLabel(Frame1, u"lblCredit"_qs, creditText(), 5040, 3720, designFont(u"Arial"_qs, 8.25));
 
-    connect(addTimer(this, u"Timer1"_qs, 4000), &QTimer::timeout, this, [this, mainWindow] {
-        showActive(mainWindow);
-        close();
-    });
+    connect(addTimer(this, u"Timer1"_qs, 4000), &QTimer::timeout, this,
+        [this, mainWindow] { closeAndReturn(this, mainWindow); });
+    keepOffTaskbar(this);
 }
 
 void frmSplash::keyPressEvent(QKeyEvent *event)

@@ -1,6 +1,7 @@
 #include "toolkit.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
@@ -9,15 +10,28 @@
 
 namespace ui {
 
+namespace {
+
+// Registers the fonts the program carries and gives their family.
+QString addBundledFonts()
+{
+    QString family;
+    for (const QString &file :
+        { u":/fonts/LiberationSans-Regular.ttf"_qs, u":/fonts/LiberationSans-Bold.ttf"_qs })
+        family = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file))
+                     .value(0);
+    return family;
+}
+
+} // namespace
+
 QFont designFont(const QString &family, qreal points, bool bold)
 {
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(u"MS Sans Serif"_qs, { u"Liberation Sans"_qs, u"Arial"_qs });
-        QFont::insertSubstitutions(u"Arial"_qs, { u"Liberation Sans"_qs });
-        return true;
-    }();
-    Q_UNUSED(substituted);
-    QFont font(family);
+    // Both design families are drawn in the bundled twin, whatever a machine has under their
+    // names: a bitmap "MS Sans Serif" from elsewhere would not fit the designed places.
+    Q_ASSERT(family == u"MS Sans Serif" || family == u"Arial");
+    static const QString twin = addBundledFonts();
+    QFont font(twin);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -59,6 +73,10 @@ QLabel *addLabel(
     label->setObjectName(name);
     label->setFont(font);
     label->setGeometry(place);
+    // As designed, a label writes from its top-left corner, and lies beneath every control that
+    // has a window of its own, whatever the order they were made in: it never takes their clicks.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->lower();
     return label;
 }
 
@@ -90,6 +108,17 @@ void showActive(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void closeAndReturn(QWidget *closing, QWidget *returnTo)
+{
+    // When the active window closes, the window manager passes the activation on by itself: some
+    // (xfwm4) at once, overriding a later request of ours; others (KWin) only after a request
+    // sent before the close, to the next window they remember. Asked before and after, the window
+    // returned to ends up active under both kinds.
+    showActive(returnTo);
+    closing->close();
+    showActive(returnTo);
 }
 
 QPointer<QWidget> ProgramWindow::s_lastActive;

@@ -24,7 +24,8 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
     return QRect(twips(left), twips(top), twips(width), twips(height));
 }
 
-// A font by its designed family, points and weight; the Windows families map to metric twins.
+// A font by its designed family ("MS Sans Serif" or "Arial"), points and weight, drawn in the
+// metric twin of both that the program carries: Liberation Sans.
 QFont designFont(const QString &family, qreal points, bool bold = false);
 
 // Sets the colour a widget fills its background with; its controls keep their own colours.
@@ -36,11 +37,12 @@ QIcon globeIcon();
 // The credit line every window carries at the foot.
 QString creditText();
 
-// A transparent label at a place in twips, sized to its caption.
+// A transparent label at a place in twips, sized to its caption, beneath the other controls.
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
     const QFont &font);
 
-// A transparent label of a fixed place and size.
+// A transparent label of a fixed place and size, its text from the top-left corner, beneath the
+// other controls.
 QLabel *addLabel(
     QWidget *parent, const QString &name, const QString &caption, QRect place, const QFont &font);
 
@@ -55,6 +57,9 @@ void setCaption(QLabel *label, const QString &caption);
 
 // Shows the window, brings it to the front and makes it the active window.
 void showActive(QWidget *window);
+
+// Closes a window and hands the activation back to the one it came from.
+void closeAndReturn(QWidget *closing, QWidget *returnTo);
 
 // A top-level window of the program. It closes for good, and tells apart becoming the program's
 // active window from a mere return to the program: only the first calls onActivation().

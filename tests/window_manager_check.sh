@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Runs the program twice on the X display it is given, under the window manager named (openbox,
+# kwin or xfwm4), with real clicks (xdotool), and reads from outside (xprop) what the window
+# manager makes of it: at start the main window lies above the title card and is active, the card
+# has no title bar and no taskbar or pager entry; once the card has gone, and after "Show all
+# groups" and "Close window", each clicked while the other secondary window is open, the main
+# window is active again, above the window left open.
+# Usage: window_manager_check.sh MANAGER PROGRAM (scripts/window-managers.sh runs it)
+set -euo pipefail
+manager=$1
+program=$2
+
+log=$(mktemp)
+trap 'kill $(jobs -p) 2>/dev/null; rm -f "$log"' EXIT
+
+fail() {
+    echo "FAIL under $manager: $*" >&2
+    echo "What the window manager and the program wrote:" >&2
+    cat "$log" >&2
+    exit 1
+}
+
+# Waits up to $1 seconds for the command that follows to succeed.
+wait_for() {
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.2
+    done
+}
+
+root_windows() { xprop -root -notype "$1" | sed -n 's/.*# //p' | tr -d ,; }
+active_window() { root_windows _NET_ACTIVE_WINDOW | cut -d ' ' -f 1; } # xfwm4 adds a second value
+is_active() { [ "$(active_window)" = "$1" ]; }
+
+# The program's shown window of the given title, in hexadecimal as xprop writes it; empty if none.
+window() {
+    local id
+    id=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null | head -n 1) || true
+    [ -z "$id" ] || printf '0x%x' "$id"
+}
+shown() { [ -n "$(window "$1")" ]; }
+
+# True when window $1 lies above window $2 in the window manager's stacking order.
+above() {
+    local window seen=
+    for window in $(root_windows _NET_CLIENT_LIST_STACKING); do # from the bottom up
+        [ "$window" = "$2" ] && seen=yes
+        [ "$window" = "$1" ] && [ -n "$seen" ] && return 0
+    done
+    return 1
+}
+
+# Expects the main window to become active and to stay so: a window manager may hand the
+# activation on a moment after a window closes.
+expect_main_active() {
+    wait_for 5 is_active "$main" || fail "$1: $(active_window) is active, not the main window"
+    sleep 1
+    is_active "$main" || fail "$1: the main window lost the activation to $(active_window)"
+    [ "$(printf '0x%x' "$(xdotool getwindowfocus)")" = "$main" ] ||
+        fail "$1: the main window is active without the keyboard focus"
+}
+
+# Clicks at a point of a window, given in pixels from its top-left corner.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+start_manager() {
+    # Without compositing, which changes nothing in stacking or focus and spares the processor.
+    case $manager in
+    openbox) openbox >>"$log" 2>&1 & ;;
+    kwin) env -u QT_QPA_PLATFORM KWIN_COMPOSE=N kwin_x11 >>"$log" 2>&1 & ;;
+    xfwm4) xfwm4 --compositor=off >>"$log" 2>&1 & ;;
+    *) fail "unknown window manager" ;;
+    esac
+    wait_for 60 eval "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+        fail "the window manager did not start"
+}
+
+# Starts the program and checks the title card over the first seconds.
+start_program() {
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >>"$log" 2>&1 &
+    pid=$!
+    wait_for 10 shown "The 62 world cup qualified groups" || fail "no main window"
+    main=$(window "The 62 world cup qualified groups")
+    wait_for 5 shown "" || fail "no title card"
+    local card
+    card=$(window "")
+    wait_for 5 above "$main" "$card" || fail "the title card is not managed beneath the main window"
+    sleep 1 # the card stays up for four seconds: long enough for a manager to restack it
+    above "$main" "$card" || fail "the title card lies above the main window"
+    is_active "$main" || fail "the main window is not active at start"
+    xprop -id "$card" _NET_WM_STATE | grep _NET_WM_STATE_SKIP_TASKBAR | grep -q _NET_WM_STATE_SKIP_PAGER ||
+        fail "the title card has a taskbar or pager entry"
+    # A manager that draws no frame says so with zero extents, or (KWin) with none.
+    xprop -id "$card" _NET_FRAME_EXTENTS | grep -Eq '= 0, 0, 0, 0|not found' ||
+        fail "the title card has a frame"
+    wait_for 8 eval '! shown ""' || fail "the title card stays"
+    expect_main_active "after the title card"
+}
+
+# "Generate the groups", then "Knockout matches": both secondary windows open.
+open_both() {
+    click "$main" 540 584
+    wait_for 10 shown "Swedens group" || fail "no window of Sweden's group"
+    swedens_group=$(window "Swedens group")
+    click "$main" 332 584
+    wait_for 10 shown "Knockout matches " || fail "no knockout window"
+    knockout=$(window "Knockout matches ")
+    wait_for 5 is_active "$knockout" || fail "the knockout window is not active"
+}
+
+end_program() {
+    click "$main" 540 584 # "Exit"
+    wait_for 10 eval '! kill -0 $pid 2>/dev/null' || fail "the program did not end on Exit"
+}
+
+start_manager
+
+start_program
+open_both
+xdotool windowactivate "$swedens_group"
+wait_for 5 is_active "$swedens_group" || fail "Sweden's group window did not come forward"
+click "$swedens_group" 300 240 # "Show all groups"
+wait_for 5 eval '! shown "Swedens group"' || fail "Sweden's group window stays"
+expect_main_active "after \"Show all groups\" with the knockout window open"
+above "$main" "$knockout" || fail "the knockout window lies above the main window"
+end_program
+
+start_program
+open_both
+click "$knockout" 356 216 # "Close window"
+wait_for 5 eval '! shown "Knockout matches "' || fail "the knockout window stays"
+expect_main_active "after \"Close window\" with Sweden's group window open"
+above "$main" "$swedens_group" || fail "Sweden's group window lies above the main window"
+end_program
+
+echo "PASS under $manager"
