@@ -78,6 +78,43 @@ private:
     std::function<void()> m_onFrame;
 };
 
+// The milestones of one start, each with the memory resident then: entering main(), where it is
+// made; the application made; the window made. At the window's first frame it prints them as
+// "main_us", "app_us", "window_us", "app_kib", "window_kib" and "frame_kib", with "frame_us", the
+// wall clock then, the window's "width" and "height" and Qt's version, and ends the program.
+class StartProbe
+{
+public:
+    void applicationMade()
+    {
+        m_appUs = double(wallClockUs());
+        m_appKib = residentKib();
+    }
+
+    void windowMade(QWidget *window)
+    {
+        m_windowUs = double(wallClockUs());
+        m_windowKib = residentKib();
+        new FirstFrame(window, [this, window] {
+            report("frame_us", double(wallClockUs()));
+            report("main_us", m_mainUs);
+            report("app_us", m_appUs);
+            report("window_us", m_windowUs);
+            report("app_kib", m_appKib);
+            report("window_kib", m_windowKib);
+            report("frame_kib", residentKib());
+            report("width", window->width());
+            report("height", window->height());
+            std::printf("qt_version %s\n", qVersion());
+            QCoreApplication::quit();
+        });
+    }
+
+private:
+    double m_mainUs = double(wallClockUs());
+    double m_appUs = 0, m_appKib = 0, m_windowUs = 0, m_windowKib = 0;
+};
+
 // Half a second from now, so that start-up work is over, measures the processor time the
 // process spends in the given seconds, reports it and ends the program.
 inline void measureProcessorTime(QObject *context, int seconds)
