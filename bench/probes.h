@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -43,6 +45,24 @@ inline double residentKib()
         std::fclose(statm);
     }
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+// The parts of the memory resident now, from /proc/self/status, in KiB: "RssAnon" (the heap and
+// other private memory), "RssFile" (the pages of mapped libraries and files) and "RssShmem" (the
+// memory shared with the X server, window pictures among it).
+inline double residentPartKib(const char *part)
+{
+    double kib = 0;
+    if (FILE *status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        const size_t length = std::strlen(part);
+        while (std::fgets(line, sizeof line, status)) {
+            if (std::strncmp(line, part, length) == 0 && line[length] == ':')
+                kib = std::atof(line + length + 1);
+        }
+        std::fclose(status);
+    }
+    return kib;
 }
 
 // One "name value" line of the output that bench/run.sh reads.
@@ -81,7 +101,8 @@ private:
 // The milestones of one start, each with the memory resident then: entering main(), where it is
 // made; the application made; the window made. At the window's first frame it prints them as
 // "main_us", "app_us", "window_us", "app_kib", "window_kib" and "frame_kib", with "frame_us", the
-// wall clock then, the window's "width" and "height" and Qt's version, and ends the program.
+// wall clock then, the parts of the memory resident then ("frame_anon_kib", "frame_file_kib",
+// "frame_shmem_kib"), the window's "width" and "height" and Qt's version, and ends the program.
 class StartProbe
 {
 public:
@@ -103,6 +124,9 @@ public:
             report("app_kib", m_appKib);
             report("window_kib", m_windowKib);
             report("frame_kib", residentKib());
+            report("frame_anon_kib", residentPartKib("RssAnon"));
+            report("frame_file_kib", residentPartKib("RssFile"));
+            report("frame_shmem_kib", residentPartKib("RssShmem"));
             report("width", window->width());
             report("height", window->height());
             std::printf("qt_version %s\n", qVersion());
