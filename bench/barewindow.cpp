@@ -1,9 +1,12 @@
-// The references the program's windows are measured against, made of bare QWidgets only.
-// Usage: barewindow [--cycle SECONDS]
+// The references the program's windows are measured against, made of Qt's own widgets only.
+// Usage: barewindow [text | plain | --cycle SECONDS]
 // Without arguments: a bare QWidget with the main window's place and size, shown, that quits
-// after its first frame. Prints "frame_us", the wall clock at that frame, and as windowbench
-// first-frame does, the wall clock on entering main(), with the application made and with the
-// window made, the memory resident at those points, and Qt's version.
+// after its first frame, printing the figures of that start (bench::StartProbe).
+// With text: the same window with text in the program's font, as any window with text has it:
+// one label, and one button in bold, at the places of the main window's ranking line and its
+// "Generate the groups".
+// With plain: the text window with the rest of the main window's controls made the obvious way,
+// 62 editable combo boxes among them, and none of the program's own code.
 // With --cycle: three bare QWidgets of the sizes of the main window, Sweden's group and the
 // knockout window, each repainting a band along its edges in a new colour at the rate of that
 // window's figure. Prints "cpu_ms", the processor time used in SECONDS from half a second after
@@ -12,8 +15,12 @@
 #include "probes.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
 #include <QWidget>
 
 #include <array>
@@ -23,6 +30,73 @@ namespace {
 constexpr int pixels(int twips)
 {
     return qRound(twips / 15.0);
+}
+
+constexpr QRect pixelRect(int left, int top, int width, int height)
+{
+    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
+}
+
+// The program's font: Liberation Sans, the metric twin of the designed MS Sans Serif.
+QFont programFont(qreal points, bool bold = false)
+{
+    QFont font(u"Liberation Sans"_qs);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// A label at a place in twips, sized to its caption, in the window's font.
+QLabel *addLabel(QWidget &window, const QString &caption, int left, int top)
+{
+    auto *label = new QLabel(caption, &window);
+    label->move(pixels(left), pixels(top));
+    label->adjustSize();
+    return label;
+}
+
+// A button captioned in the program's bold 12 points, at a place in twips.
+QPushButton *addButton(QWidget &window, const QString &caption, QRect place)
+{
+    auto *button = new QPushButton(caption, &window);
+    button->setFont(programFont(12, true));
+    button->setGeometry(place);
+    return button;
+}
+
+// What any window with text costs: the program's font, one label and one button in bold.
+void addText(QWidget &window)
+{
+    window.setFont(programFont(8.25));
+    addLabel(window, u"Based on FIFA:s ranking from April 2007"_qs, 480, 8520);
+    addButton(window, u"Generate the groups"_qs, pixelRect(6720, 8520, 2775, 495));
+}
+
+// The rest of the main window's controls, at their places, made the way Qt makes them by default.
+void addPlainControls(QWidget &window)
+{
+    for (int i = 0; i < 62; ++i) {
+        const int column = i % 4, row = i / 4;
+        auto *box = new QComboBox(&window);
+        box->setEditable(true);
+        box->setEditText(u"Group %1"_qs.arg(i + 1));
+        box->setGeometry(pixelRect(600 + 3000 * column, 840 + 480 * row, 2535, 315));
+        addLabel(window, QString::number(i + 1), 360 + 3000 * column, 960 + 480 * row);
+    }
+    addButton(window, u"Exit"_qs, pixelRect(6720, 8520, 2775, 495))->hide();
+    addButton(window, u"Knockout matches"_qs, pixelRect(3600, 8520, 2775, 495))->setEnabled(false);
+    addButton(window, u"Search for country"_qs, pixelRect(3960, 240, 3015, 495))->hide();
+    auto *search = new QLineEdit(&window);
+    search->setFont(programFont(12, true));
+    search->setGeometry(pixelRect(600, 315, 2895, 420));
+    search->hide();
+    auto *result = new QLabel(&window);
+    result->setFont(programFont(12, true));
+    result->setGeometry(pixelRect(7320, 360, 4335, 375));
+    auto *list = new QListWidget(&window);
+    list->setGeometry(pixelRect(8040, 240, 2295, 450));
+    list->hide();
+    addLabel(window, u"By the draw team"_qs, 10320, 8520);
 }
 
 // A window that fills a band along its edges with a colour that changes on every tick.
@@ -62,10 +136,9 @@ private:
 
 int main(int argc, char *argv[])
 {
-    const double mainUs = double(bench::wallClockUs());
+    bench::StartProbe start;
     QApplication app(argc, argv);
-    const double appUs = double(bench::wallClockUs());
-    const double appKib = bench::residentKib();
+    start.applicationMade();
 
     if (argc == 3 && qstrcmp(argv[1], "--cycle") == 0) {
         const int seconds = atoi(argv[2]);
@@ -81,24 +154,19 @@ int main(int argc, char *argv[])
         return app.exec();
     }
 
+    const QString kind = argc >= 2 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (argc > 2 || (argc == 2 && kind != u"text" && kind != u"plain")) {
+        qWarning("usage: barewindow [text | plain | --cycle SECONDS]");
+        return 2;
+    }
     QWidget window;
     // The main window's place and size: left 1755, top 900, 12480 x 9210 twips.
-    window.setGeometry(pixels(1755), pixels(900), pixels(12480), pixels(9210));
-    const double windowUs = double(bench::wallClockUs());
-    const double windowKib = bench::residentKib();
-    bench::FirstFrame firstFrame(&window, [&] {
-        bench::report("frame_us", double(bench::wallClockUs()));
-        bench::report("main_us", mainUs);
-        bench::report("app_us", appUs);
-        bench::report("window_us", windowUs);
-        bench::report("app_kib", appKib);
-        bench::report("window_kib", windowKib);
-        bench::report("frame_kib", bench::residentKib());
-        bench::report("width", window.width());
-        bench::report("height", window.height());
-        std::printf("qt_version %s\n", qVersion());
-        QApplication::quit();
-    });
+    window.setGeometry(pixelRect(1755, 900, 12480, 9210));
+    if (!kind.isEmpty())
+        addText(window);
+    if (kind == u"plain")
+        addPlainControls(window);
+    start.windowMade(&window);
     window.show();
     return app.exec();
 }

@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -45,6 +47,24 @@ inline double residentKib()
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1024;
 }
 
+// The parts of the memory resident now, from /proc/self/status, in KiB: "RssAnon" (the heap and
+// other private memory), "RssFile" (the pages of mapped libraries and files) and "RssShmem" (the
+// memory shared with the X server, window pictures among it).
+inline double residentPartKib(const char *part)
+{
+    double kib = 0;
+    if (FILE *status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        const size_t length = std::strlen(part);
+        while (std::fgets(line, sizeof line, status)) {
+            if (std::strncmp(line, part, length) == 0 && line[length] == ':')
+                kib = std::atof(line + length + 1);
+        }
+        std::fclose(status);
+    }
+    return kib;
+}
+
 // One "name value" line of the output that bench/run.sh reads.
 inline void report(const char *name, double value)
 {
@@ -76,6 +96,47 @@ protected:
 
 private:
     std::function<void()> m_onFrame;
+};
+
+// The milestones of one start, each with the memory resident then: entering main(), where it is
+// made; the application made; the window made. At the window's first frame it prints them as
+// "main_us", "app_us", "window_us", "app_kib", "window_kib" and "frame_kib", with "frame_us", the
+// wall clock then, the parts of the memory resident then ("frame_anon_kib", "frame_file_kib",
+// "frame_shmem_kib"), the window's "width" and "height" and Qt's version, and ends the program.
+class StartProbe
+{
+public:
+    void applicationMade()
+    {
+        m_appUs = double(wallClockUs());
+        m_appKib = residentKib();
+    }
+
+    void windowMade(QWidget *window)
+    {
+        m_windowUs = double(wallClockUs());
+        m_windowKib = residentKib();
+        new FirstFrame(window, [this, window] {
+            report("frame_us", double(wallClockUs()));
+            report("main_us", m_mainUs);
+            report("app_us", m_appUs);
+            report("window_us", m_windowUs);
+            report("app_kib", m_appKib);
+            report("window_kib", m_windowKib);
+            report("frame_kib", residentKib());
+            report("frame_anon_kib", residentPartKib("RssAnon"));
+            report("frame_file_kib", residentPartKib("RssFile"));
+            report("frame_shmem_kib", residentPartKib("RssShmem"));
+            report("width", window->width());
+            report("height", window->height());
+            std::printf("qt_version %s\n", qVersion());
+            QCoreApplication::quit();
+        });
+    }
+
+private:
+    double m_mainUs = double(wallClockUs());
+    double m_appUs = 0, m_appKib = 0, m_windowUs = 0, m_windowKib = 0;
 };
 
 // Half a second from now, so that start-up work is over, measures the processor time the

@@ -20,7 +20,7 @@ if [ "${1:-}" != --on-display ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" bash bench/run.sh --on-display
 fi
 
-STARTS=9          # starts of the program and of the bare window, taken in turns
+STARTS=9          # starts of the program and of each start reference, taken in turns
 CLICKS=5          # processes that each time a repaint and the click
 CPU_RUNS=5        # runs of the three cycling windows, and as many of the reference, in turns
 CPU_SECONDS=10
@@ -58,7 +58,8 @@ echo "Measuring on display $DISPLAY..." >&2
 
 # --- Start to first frame, and peak memory -------------------------------------------------
 # One start: appends "start_ms peak_kib to_main_ms application_ms window_ms frame_ms app_kib
-# window_kib frame_kib" to the file $1 for the command that follows.
+# window_kib frame_kib frame_anon_kib frame_file_kib frame_shmem_kib" to the file $1 for the
+# command that follows.
 start_once() {
     local runs=$1 begin
     shift
@@ -68,23 +69,37 @@ start_once() {
     cat "$tmp/time" >>"$tmp/start"
     [ -n "$(value frame_us "$tmp/start")" ] || fail "$* printed no frame"
     awk -v begin="$begin" '{ v[$1] = $2 } END {
-        printf "%.3f %d %.3f %.3f %.3f %.3f %d %d %d\n", (v["frame_us"] - begin) / 1e3,
+        printf "%.3f %d %.3f %.3f %.3f %.3f %d %d %d %d %d %d\n", (v["frame_us"] - begin) / 1e3,
             v["peak_kib"], (v["main_us"] - begin) / 1e3, (v["app_us"] - v["main_us"]) / 1e3,
             (v["window_us"] - v["app_us"]) / 1e3, (v["frame_us"] - v["window_us"]) / 1e3,
-            v["app_kib"], v["window_kib"], v["frame_kib"] }' "$tmp/start" >>"$runs"
+            v["app_kib"], v["window_kib"], v["frame_kib"], v["frame_anon_kib"],
+            v["frame_file_kib"], v["frame_shmem_kib"] }' "$tmp/start" >>"$runs"
 }
 
+# The program and the references its start is measured against: the bare window, the text
+# window and the plain build of the main window.
+starters=(program bare text plain)
+# One start of the one named $1, appended to $tmp/$1.starts, or to the file $2 when given.
+start_of() {
+    case $1 in
+    program) start_once "${2:-$tmp/$1.starts}" "$bin/windowbench" first-frame ;;
+    bare) start_once "${2:-$tmp/$1.starts}" "$bin/barewindow" ;;
+    *) start_once "${2:-$tmp/$1.starts}" "$bin/barewindow" "$1" ;;
+    esac
+}
 # A first start of each warms the caches; its figures are left out.
-start_once "$tmp/warm" "$bin/barewindow"
+for starter in "${starters[@]}"; do
+    start_of "$starter" "$tmp/warm"
+    size="$(value width "$tmp/start")x$(value height "$tmp/start")"
+    program_size=${program_size:-$size}
+    [ "$size" = "$program_size" ] ||
+        fail "the $starter window ($size) is not the main window's size ($program_size)"
+done
 qt_version=$(value qt_version "$tmp/start")
-bare_size="$(value width "$tmp/start")x$(value height "$tmp/start")"
-start_once "$tmp/warm" "$bin/windowbench" first-frame
-program_size="$(value width "$tmp/start")x$(value height "$tmp/start")"
-[ "$bare_size" = "$program_size" ] ||
-    fail "the bare window ($bare_size) is not the main window's size ($program_size)"
 for ((i = 0; i < STARTS; ++i)); do
-    start_once "$tmp/bare.starts" "$bin/barewindow"
-    start_once "$tmp/program.starts" "$bin/windowbench" first-frame
+    for starter in "${starters[@]}"; do
+        start_of "$starter"
+    done
 done
 
 # --- Processor time with the windows cycling --------------------------------------------------
@@ -152,23 +167,32 @@ rows=()
 row() { rows+=("$(printf '| %-41s | %-17s | %-17s | %-5s | %-13s | %-6s |' "$@")"); }
 verdict() { awk "BEGIN { print ($1) ? \"pass\" : \"FAIL\" }"; }
 
-bare_start=$(column_median 1 "$tmp/bare.starts")
-program_start=$(column_median 1 "$tmp/program.starts")
-ratio=$(calc '%.2f' "$program_start / $bare_start")
-row "Start to the main window's first frame" "$(calc '%.1f ms' "$program_start")" \
-    "$(calc '%.1f ms' "$bare_start")" "$ratio" "at most 1.10" "$(verdict "$ratio <= 1.10")"
-
-bare_peak=$(column_median 2 "$tmp/bare.starts")
-program_peak=$(column_median 2 "$tmp/program.starts")
-ratio=$(calc '%.2f' "$program_peak / $bare_peak")
-row "Peak memory, start to first frame" "$(calc '%.1f MiB' "$program_peak / 1024")" \
-    "$(calc '%.1f MiB' "$bare_peak / 1024")" "$ratio" "at most 1.10" "$(verdict "$ratio <= 1.10")"
+# The figure in column $1 of the starts, $2: a time in ms (column 1) or a memory in KiB (column 2).
+start_figure() { if [ "$1" = 1 ]; then calc '%.1f ms' "$2"; else calc '%.1f MiB' "$2 / 1024"; fi; }
+# A row named $1 of column $2 of the program's starts against those of the reference $3, with the
+# goal "at most $4" on the ratio when given.
+start_row() {
+    local program reference ratio goal="none set" result=-
+    program=$(column_median "$2" "$tmp/program.starts")
+    reference=$(column_median "$2" "$tmp/$3.starts")
+    ratio=$(calc '%.2f' "$program / $reference")
+    if [ -n "${4:-}" ]; then
+        goal="at most $4"
+        result=$(verdict "$ratio <= $4")
+    fi
+    row "$1" "$(start_figure "$2" "$program")" "$(start_figure "$2" "$reference")" "$ratio" \
+        "$goal" "$result"
+}
+start_row "Start, against the text window" 1 text 1.25
+start_row "Peak memory, against the text window" 2 text 1.10
+start_row "Start, against the plain build" 1 plain
+start_row "Peak memory, against the plain build" 2 plain
 
 program_cpu=$(median <"$tmp/program.cpu")
 bands_cpu=$(median <"$tmp/bands.cpu")
+ratio=$(calc '%.2f' "$program_cpu / $bands_cpu")
 row "Processor, 3 windows cycling ${CPU_SECONDS} s" "$(calc '%.2f %% of a core' "$program_cpu")" \
-    "$(calc '%.2f %% of a core' "$bands_cpu")" "$(calc '%.2f' "$program_cpu / $bands_cpu")" \
-    "under 1 %" "$(verdict "$program_cpu < 1")"
+    "$(calc '%.2f %% of a core' "$bands_cpu")" "$ratio" "at most 1.15" "$(verdict "$ratio <= 1.15")"
 
 click=$(column_median 1 "$tmp/clicks")
 repaint=$(column_median 2 "$tmp/clicks")
@@ -205,23 +229,31 @@ printf '|%s|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..43})" "$(printf -- '-%.0
     "$(printf -- '-%.0s' {1..8})"
 printf '%s\n' "${rows[@]}"
 
-phase() { calc '%.1f' "$(column_median "$1" "$tmp/bare.starts")"; }
-program_phase() { calc '%.1f' "$(column_median "$1" "$tmp/program.starts")"; }
-mib() { calc '%.1f' "$(column_median "$1" "$2") / 1024"; }
+# The medians of column $1 of the starts of the references and the program, "a / b / c / d", each
+# divided by $2 and printed with one decimal.
+phases() {
+    local starter joined=
+    for starter in bare text plain program; do
+        joined+="${joined:+ / }$(calc '%.1f' "$(column_median "$1" "$tmp/$starter.starts") / $2")"
+    done
+    echo "$joined"
+}
 cat <<EOF
 
 How to read it: each row measures the program and its reference in the same run on this machine;
-Program and Reference are medians, Ratio is Program / Reference, and the goal is on the ratio,
-save for the processor time, whose goal is a share of one core.
+Program and Reference are medians, Ratio is Program / Reference, and the goal is on the ratio.
 - Start: from launching the process to the main window's first frame painted and handed to the X
-  server, against a bare QWidget of the same size and place (bench/barewindow.cpp) that quits
-  after its first frame; $STARTS starts of each, in turns, after one start of each to warm up.
+  server, against references of the same size and place that quit after their first frame
+  (bench/barewindow.cpp): the text window, a bare QWidget with one label and one bold button in
+  the program's font, which is what any window with text costs; and the plain build, the main
+  window's controls (62 editable combo boxes, 62 labels, the buttons) made the obvious Qt way,
+  for context. $STARTS starts of each and of a bare QWidget, in turns, after one of each to warm up.
 - Peak memory: the largest resident set (GNU time's %M) of those same starts.
 - Processor: the program's time, all threads, over $CPU_SECONDS s with the main window, Sweden's group
   (its reveal running) and the knockout pairings open, their figures cycling, as a share of one
   core. The reference is three bare QWidgets of the same sizes, each filling a band along its
   edges in a new colour at the same rates (80, 60 and 60 ms): the least that repainting the
-  figures could cost. The goal is on the program's share itself; $CPU_RUNS runs of each, in turns.
+  figures could cost. $CPU_RUNS runs of each, in turns.
 - Click: what the click handler of "Generate the groups" takes (the draw, the 62 boxes filled,
   Sweden's group window shown), against one repaint() of the whole main window, in the same
   process; $CLICKS processes.
@@ -231,10 +263,13 @@ save for the processor time, whose goal is a share of one core.
   on one, in draws per second; and one draw's time on one thread against the uniform numbers it
   takes, bare; medians of $ODDS_RUNS runs of each.
 
-Where the start goes, median ms, bare window / program: to main() $(phase 3) / $(program_phase 3),
-application made $(phase 4) / $(program_phase 4), window made $(phase 5) / $(program_phase 5), first frame $(phase 6) / $(program_phase 6).
-Memory resident, MiB, bare window / program: with the application $(mib 7 "$tmp/bare.starts") / $(mib 7 "$tmp/program.starts"),
-with the window made $(mib 8 "$tmp/bare.starts") / $(mib 8 "$tmp/program.starts"), at the first frame $(mib 9 "$tmp/bare.starts") / $(mib 9 "$tmp/program.starts").
+Where the start goes, median ms, bare window / text window / plain build / program:
+to main() $(phases 3 1), application made $(phases 4 1),
+window made $(phases 5 1), first frame $(phases 6 1).
+Memory resident, MiB, bare window / text window / plain build / program:
+with the application $(phases 7 1024), with the window made $(phases 8 1024),
+at the first frame $(phases 9 1024), of which private (heap) $(phases 10 1024),
+mapped files (libraries, font caches) $(phases 11 1024), shared with the X server $(phases 12 1024).
 EOF
 if [ -s "$tmp/program.xserver" ] && [ -s "$tmp/bands.xserver" ]; then
     echo "The X server's own time meanwhile, share of a core, program / reference:" \

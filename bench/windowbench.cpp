@@ -1,10 +1,7 @@
 // The program's side of the window measurements. It starts as main.cpp does, then by mode:
 // Usage: windowbench first-frame | click | cpu SECONDS
-//   first-frame  quits after the main window's first frame, and prints "frame_us", the wall
-//                clock then, with the window's "width" and "height", and the wall clock on
-//                entering main() ("main_us"), with the application made ("app_us") and with
-//                the main window made ("window_us"), and the memory resident at those three
-//                points ("app_kib", "window_kib", "frame_kib").
+//   first-frame  quits after the main window's first frame, and prints the figures of that start
+//                as the references of barewindow do (bench::StartProbe).
 //   click        once the splash card is closed, prints "repaint_us", the median of five
 //                repaint() calls of the whole main window, then "click_us", the time a click on
 //                "Generate the groups" takes: the draw, the 62 boxes filled, Sweden's window shown.
@@ -81,10 +78,9 @@ void openEveryWindowAndMeasure(QWidget *mainWindow, int seconds)
 
 int main(int argc, char *argv[])
 {
-    const double mainUs = double(bench::wallClockUs());
+    bench::StartProbe start;
     QApplication app(argc, argv);
-    const double appUs = double(bench::wallClockUs());
-    const double appKib = bench::residentKib();
+    start.applicationMade();
     QApplication::setApplicationName(u"worldcup-groups"_qs);
     QApplication::setDesktopFileName(u"worldcup-groups"_qs);
     QApplication::setWindowIcon(ui::globeIcon());
@@ -97,26 +93,16 @@ int main(int argc, char *argv[])
     }
 
     auto *mainWindow = new ui::Form1;
-    const double windowUs = double(bench::wallClockUs());
-    const double windowKib = bench::residentKib();
-    new bench::FirstFrame(mainWindow, [=] {
-        if (mode == u"first-frame") {
-            bench::report("frame_us", double(bench::wallClockUs()));
-            bench::report("main_us", mainUs);
-            bench::report("app_us", appUs);
-            bench::report("window_us", windowUs);
-            bench::report("app_kib", appKib);
-            bench::report("window_kib", windowKib);
-            bench::report("frame_kib", bench::residentKib());
-            bench::report("width", mainWindow->width());
-            bench::report("height", mainWindow->height());
-            QApplication::quit();
-        } else if (mode == u"click") {
-            measureClick(mainWindow);
-        } else {
-            openEveryWindowAndMeasure(mainWindow, seconds);
-        }
-    });
+    if (mode == u"first-frame") {
+        start.windowMade(mainWindow);
+    } else {
+        new bench::FirstFrame(mainWindow, [=] {
+            if (mode == u"click")
+                measureClick(mainWindow);
+            else
+                openEveryWindowAndMeasure(mainWindow, seconds);
+        });
+    }
     ui::showActive(mainWindow);
     return app.exec();
 }
