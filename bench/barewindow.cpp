@@ -1,4 +1,5 @@
-// The references the program's windows are measured against, made of Qt's own widgets only.
+// The references the program's windows are measured against, made of Qt's own widgets; the text
+// and plain windows take the program's font and twips from its toolkit layer, nothing else of it.
 // Usage: barewindow [text | plain | --cycle SECONDS]
 // Without arguments: a bare QWidget with the main window's place and size, shown, that quits
 // after its first frame, printing the figures of that start (bench::StartProbe).
@@ -13,6 +14,7 @@
 // their first frames, "wall_ms" and "measuring_from_us" as windowbench cpu does.
 
 #include "probes.h"
+#include "toolkit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,30 +29,18 @@
 
 namespace {
 
-constexpr int pixels(int twips)
-{
-    return qRound(twips / 15.0);
-}
-
-constexpr QRect pixelRect(int left, int top, int width, int height)
-{
-    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
-}
-
-// The program's font: Liberation Sans, the metric twin of the designed MS Sans Serif.
+// The program's font, the bundled twin of the designed MS Sans Serif, registered as it registers
+// it.
 QFont programFont(qreal points, bool bold = false)
 {
-    QFont font(u"Liberation Sans"_qs);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    return ui::designFont(u"MS Sans Serif"_qs, points, bold);
 }
 
 // A label at a place in twips, sized to its caption, in the window's font.
 QLabel *addLabel(QWidget &window, const QString &caption, int left, int top)
 {
     auto *label = new QLabel(caption, &window);
-    label->move(pixels(left), pixels(top));
+    label->move(ui::twips(left), ui::twips(top));
     label->adjustSize();
     return label;
 }
@@ -69,7 +59,7 @@ void addText(QWidget &window)
 {
     window.setFont(programFont(8.25));
     addLabel(window, u"Based on FIFA:s ranking from April 2007"_qs, 480, 8520);
-    addButton(window, u"Generate the groups"_qs, pixelRect(6720, 8520, 2775, 495));
+    addButton(window, u"Generate the groups"_qs, ui::twipsRect(6720, 8520, 2775, 495));
 }
 
 // The rest of the main window's controls, at their places, made the way Qt makes them by default.
@@ -80,21 +70,22 @@ void addPlainControls(QWidget &window)
         auto *box = new QComboBox(&window);
         box->setEditable(true);
         box->setEditText(u"Group %1"_qs.arg(i + 1));
-        box->setGeometry(pixelRect(600 + 3000 * column, 840 + 480 * row, 2535, 315));
+        box->setGeometry(ui::twipsRect(600 + 3000 * column, 840 + 480 * row, 2535, 315));
         addLabel(window, QString::number(i + 1), 360 + 3000 * column, 960 + 480 * row);
     }
-    addButton(window, u"Exit"_qs, pixelRect(6720, 8520, 2775, 495))->hide();
-    addButton(window, u"Knockout matches"_qs, pixelRect(3600, 8520, 2775, 495))->setEnabled(false);
-    addButton(window, u"Search for country"_qs, pixelRect(3960, 240, 3015, 495))->hide();
+    addButton(window, u"Exit"_qs, ui::twipsRect(6720, 8520, 2775, 495))->hide();
+    addButton(window, u"Knockout matches"_qs, ui::twipsRect(3600, 8520, 2775, 495))
+        ->setEnabled(false);
+    addButton(window, u"Search for country"_qs, ui::twipsRect(3960, 240, 3015, 495))->hide();
     auto *search = new QLineEdit(&window);
     search->setFont(programFont(12, true));
-    search->setGeometry(pixelRect(600, 315, 2895, 420));
+    search->setGeometry(ui::twipsRect(600, 315, 2895, 420));
     search->hide();
     auto *result = new QLabel(&window);
     result->setFont(programFont(12, true));
-    result->setGeometry(pixelRect(7320, 360, 4335, 375));
+    result->setGeometry(ui::twipsRect(7320, 360, 4335, 375));
     auto *list = new QListWidget(&window);
-    list->setGeometry(pixelRect(8040, 240, 2295, 450));
+    list->setGeometry(ui::twipsRect(8040, 240, 2295, 450));
     list->hide();
     addLabel(window, u"By the draw team"_qs, 10320, 8520);
 }
@@ -144,9 +135,10 @@ int main(int argc, char *argv[])
         const int seconds = atoi(argv[2]);
         // The main window's, Sweden's group's and the knockout window's sizes in twips, and the
         // intervals of their figures' timers.
-        std::array<BandWindow, 3> windows { BandWindow(QSize(pixels(12480), pixels(9210)), 80),
-            BandWindow(QSize(pixels(9300), pixels(4200)), 60),
-            BandWindow(QSize(pixels(11295), pixels(3885)), 60) };
+        std::array<BandWindow, 3> windows { BandWindow(
+                                                QSize(ui::twips(12480), ui::twips(9210)), 80),
+            BandWindow(QSize(ui::twips(9300), ui::twips(4200)), 60),
+            BandWindow(QSize(ui::twips(11295), ui::twips(3885)), 60) };
         bench::FirstFrame firstFrame(
             &windows.back(), [&app, seconds] { bench::measureProcessorTime(&app, seconds); });
         for (BandWindow &window : windows)
@@ -161,7 +153,7 @@ int main(int argc, char *argv[])
     }
     QWidget window;
     // The main window's place and size: left 1755, top 900, 12480 x 9210 twips.
-    window.setGeometry(pixelRect(1755, 900, 12480, 9210));
+    window.setGeometry(ui::twipsRect(1755, 900, 12480, 9210));
     if (!kind.isEmpty())
         addText(window);
     if (kind == u"plain")
