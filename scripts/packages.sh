@@ -24,6 +24,10 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation desktop-file
 # session bus with the accessibility bus on it, and Debian's Python bindings to that bus.
 ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi)
 
+# What running the program with a real screen reader needs besides: Orca, and xdotool to press
+# the keys.
+SCREEN_READER_PACKAGES=(orca xdotool)
+
 # What the fuzz targets need: clang, with libFuzzer and the sanitizers' runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 

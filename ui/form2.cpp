@@ -1,14 +1,29 @@
 #include "form2.h"
 
+#include "accessibility.h"
 #include "form1.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace ui {
+namespace {
+
+// Makes Sweden the list's current entry, where a screen reader starts when the list takes the
+// focus, without selecting it. The list is not told: while it has no focus it would report the
+// entry to a screen reader as focused, and take a screen reader's attention from the button.
+void startAtSweden(QListWidget *list)
+{
+    const QSignalBlocker quiet(list->selectionModel());
+    list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+}
+
+} // namespace
+
 Form2::Form2(Form1 &mainWindow)
     : DecoratedWindow(nullptr, 60, u"Timer3"_qs)
     , m_main(mainWindow)
@@ -17,6 +32,7 @@ Form2::Form2(Form1 &mainWindow)
     setWindowTitle(u"Swedens group"_qs);
     setBackground(this, QPalette::Window, Qt::white);
     setGeometry(twipsRect(2460, 1470, 9300, 4200));
+    readLabelsOnOpen(this); // the heading and the group number
 
     // Created in tab order: the button first, so it holds the focus.
     QPushButton *Command1
@@ -31,6 +47,7 @@ Form2::Form2(Form1 &mainWindow)
     Label2 = addLabel(this, u"Label2"_qs, QString(), twipsRect(600, 3360, 3375, 615),
         designFont(u"MS Sans Serif"_qs, 18));
     addLabel(this, u"Label22"_qs, creditText(), 6960, 3600, font());
+    m_announcer = addAnnouncer(this);
 
     Timer1 = addTimer(this, u"Timer1"_qs, 2500);
     Timer2 = addTimer(this, u"Timer2"_qs, 200);
@@ -42,13 +59,22 @@ Form2::Form2(Form1 &mainWindow)
     Label2->setText(u"Group Nr "_qs + QString::number(m_main.lagNr));
     setCaption(Label1,
         u"The "_qs + QString::number(memberCount) + u" members of the Swedish group are:"_qs);
+    // A screen reader reads the window's labels once, when it opens, and might find the blinking
+    // number hidden: the heading speaks it too, and the number, as the list's label, is not read
+    // on its own.
+    Label1->setAccessibleName(Label2->text() + u". "_qs + Label1->text());
+    Label2->setBuddy(sverigeList);
 }
 
 void Form2::revealNext()
 {
     if (shownCount < memberCount) {
-        sverigeList->addItem(m_main.List1->item(shownCount)->text());
+        const QString member = m_main.List1->item(shownCount)->text();
+        sverigeList->addItem(member);
+        if (shownCount == 0)
+            startAtSweden(sverigeList);
         ++shownCount;
+        announce(m_announcer, member);
     } else {
         Timer1->stop();
         Timer2->stop();

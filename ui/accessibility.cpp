@@ -1,0 +1,85 @@
+#include "accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QLabel>
+#include <QVariant>
+
+namespace ui {
+namespace {
+
+// The dynamic property that carries the role a widget is to be presented in.
+constexpr char roleProperty[] = "screenReaderRole";
+
+// A screen reader speaks a notification after the names of its ancestors, and for a dialog that
+// means all of its labels again. A notification of the program is given as the application's
+// own, so that only the notification is spoken.
+class ProgramNotification : public QAccessibleWidget
+{
+public:
+    explicit ProgramNotification(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Notification)
+    {
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+};
+
+// Qt's own interfaces fix the role by the class; this one takes the role the widget carries.
+QAccessibleInterface *interfaceByRole(const QString &, QObject *object)
+{
+    const QVariant role = object ? object->property(roleProperty) : QVariant();
+    if (!role.isValid() || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (role.value<QAccessible::Role>() == QAccessible::Notification)
+        return new ProgramNotification(widget);
+    return new QAccessibleWidget(widget, role.value<QAccessible::Role>());
+}
+
+void presentAs(QWidget *widget, QAccessible::Role role)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(interfaceByRole);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    widget->setProperty(roleProperty, QVariant::fromValue(role));
+    // An interface made before, for a change of a caption or a name, keeps Qt's role: it goes,
+    // and the next one asked for comes from the factory.
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    if (face->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+}
+
+} // namespace
+
+void readLabelsOnOpen(QWidget *window)
+{
+    presentAs(window, QAccessible::Dialog);
+}
+
+void announce(QLabel *announcer, const QString &text)
+{
+    // A screen reader speaks a notification each time it is shown. Until its first announcement
+    // a label stays a label, so that its showing with its window announces nothing.
+    presentAs(announcer, QAccessible::Notification);
+    announcer->setAccessibleName(text);
+    announcer->hide();
+    announcer->show();
+}
+
+QLabel *addAnnouncer(QWidget *parent)
+{
+    auto *announcer = new QLabel(parent);
+    announcer->setObjectName(u"announcer"_qs);
+    announcer->resize(0, 0);
+    announcer->hide();
+    return announcer;
+}
+
+} // namespace ui
