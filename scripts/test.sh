@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format, builds, and runs every check: the names a screen
-# reader speaks, read from outside; the team search fuzzed; the windows under valgrind; then the
-# whole suite, plain and again under ASan and UBSan; and the draws that run on several threads
-# under TSan.
+# reader speaks, read from outside; a typical run with the Orca screen reader, checking what it
+# speaks; the team search fuzzed; the windows under valgrind; then the whole suite, plain and
+# again under ASan and UBSan; and the draws that run on several threads under TSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -14,6 +14,7 @@ find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
 
 configure_and_build build -DCMAKE_BUILD_TYPE=Debug
 bash scripts/accessibility.sh build
+bash scripts/screenreader.sh build
 bash scripts/fuzz.sh
 bash scripts/valgrind.sh
 

@@ -146,6 +146,21 @@ def typical_run(check, speech, display, program):
     check("nothing else is spoken while the members are revealed, the blinking number least",
           len(revealed) == len(speech.texts()), str(speech.texts()))
 
+    # In the list, the first Down goes from Sweden to the next member, not past Sweden.
+    speech.step()
+    keys(display, "Tab")
+    check("the list starts at Sweden", speech.wait(r"^Sweden from North Europe", 5)[0] is not None,
+          str(speech.texts()))
+    speech.quiet()
+    speech.step()
+    keys(display, "Down")
+    check("Down goes to the second member",
+          speech.wait(re.escape(revealed[1][1]) if len(revealed) > 1 else "^$", 5)[0] is not None,
+          str(speech.texts()))
+    speech.quiet()
+    keys(display, "shift+Tab")
+    speech.quiet()
+
     speech.step()
     keys(display, "space")
     check('"Show all groups" gives the focus to the search box',

@@ -257,11 +257,11 @@ void TestAccessibility::revealSpeaksEachMember()
         QVERIFY(accessible(sweden->findChild<QLabel *>(u"Label2"_qs))->role()
             != QAccessible::Notification);
     }
-    // A screen reader starts in the list at Sweden, which does not look selected, and the list
-    // did not take the focus from the button.
+    QVERIFY(sweden->findChild<QPushButton *>(u"Command1"_qs)->hasFocus());
+    // Tabbing to the list, a screen reader starts at Sweden, which does not look selected.
+    list->setFocus(Qt::TabFocusReason);
     QCOMPARE(list->currentRow(), 0);
     QVERIFY(list->selectedItems().isEmpty());
-    QVERIFY(sweden->findChild<QPushButton *>(u"Command1"_qs)->hasFocus());
     QCOMPARE(announcer->size(), QSize(0, 0));
 }
 

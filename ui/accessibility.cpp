@@ -1,9 +1,11 @@
 #include "accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QVariant>
 
 namespace ui {
@@ -56,7 +58,37 @@ void presentAs(QWidget *widget, QAccessible::Role role)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
 }
 
+// Tells a screen reader of the list's current entry once the list has the focus. A list that takes
+// the focus makes its first entry current without a word, and a screen reader hears of the list
+// itself only after the focus event that would carry the entry.
+class CurrentEntryOnFocus : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            auto *list = static_cast<QAbstractItemView *>(watched);
+            QTimer::singleShot(0, list, [list] {
+                if (!list->hasFocus() || !list->currentIndex().isValid())
+                    return;
+                QAccessibleEvent focus(list, QAccessible::Focus);
+                focus.setChild(list->currentIndex().row());
+                QAccessible::updateAccessibility(&focus);
+            });
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void speakCurrentEntryOnFocus(QAbstractItemView *list)
+{
+    list->installEventFilter(new CurrentEntryOnFocus(list));
+}
 
 void readLabelsOnOpen(QWidget *window)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractItemView;
 class QLabel;
 class QString;
 class QWidget;
@@ -18,5 +19,9 @@ void announce(QLabel *announcer, const QString &text);
 // A label that is never seen, inside the parent, through which a window announces what it does
 // not caption anywhere. Hidden until its first announcement.
 QLabel *addAnnouncer(QWidget *parent);
+
+// A list that tells a screen reader its current entry when it takes the focus, as it does when the
+// entry changes, so that the entry is spoken and the first Down goes on from it.
+void speakCurrentEntryOnFocus(QAbstractItemView *list);
 
 } // namespace ui

@@ -7,23 +7,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTimer>
 
 namespace ui {
-namespace {
-
-// Makes Sweden the list's current entry, where a screen reader starts when the list takes the
-// focus, without selecting it. The list is not told: while it has no focus it would report the
-// entry to a screen reader as focused, and take a screen reader's attention from the button.
-void startAtSweden(QListWidget *list)
-{
-    const QSignalBlocker quiet(list->selectionModel());
-    list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-}
-
-} // namespace
-
 Form2::Form2(Form1 &mainWindow)
     : DecoratedWindow(nullptr, 60, u"Timer3"_qs)
     , m_main(mainWindow)
@@ -42,6 +28,7 @@ Form2::Form2(Form1 &mainWindow)
     sverigeList->setAccessibleName(u"Sweden's group"_qs);
     sverigeList->setGeometry(twipsRect(600, 1320, 8175, 1800));
     sverigeList->setFont(designFont(u"MS Sans Serif"_qs, 18));
+    speakCurrentEntryOnFocus(sverigeList);
     Label1 = addLabel(this, u"Label1"_qs, u"The members of the Swedish group are:"_qs, 720, 480,
         designFont(u"MS Sans Serif"_qs, 18, true));
     Label2 = addLabel(this, u"Label2"_qs, QString(), twipsRect(600, 3360, 3375, 615),
@@ -71,8 +58,6 @@ void Form2::revealNext()
     if (shownCount < memberCount) {
         const QString member = m_main.List1->item(shownCount)->text();
         sverigeList->addItem(member);
-        if (shownCount == 0)
-            startAtSweden(sverigeList);
         ++shownCount;
         announce(m_announcer, member);
     } else {
