@@ -262,7 +262,7 @@ void TestAccessibility::revealSpeaksEachMember()
     list->setFocus(Qt::TabFocusReason);
     QCOMPARE(list->currentRow(), 0);
     QVERIFY(list->selectedItems().isEmpty());
-    QCOMPARE(announcer->size(), QSize(0, 0));
+    QVERIFY(announcer->text().isEmpty() && !announcer->autoFillBackground()); // paints nothing
 }
 
 void TestAccessibility::windowsAreReadWhenTheyOpen_data()

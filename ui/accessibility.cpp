@@ -107,9 +107,12 @@ void announce(QLabel *announcer, const QString &text)
 
 QLabel *addAnnouncer(QWidget *parent)
 {
+    // Inside the window, as every control is, but without a caption or a background it paints
+    // nothing, and the mouse goes through it.
     auto *announcer = new QLabel(parent);
     announcer->setObjectName(u"announcer"_qs);
-    announcer->resize(0, 0);
+    announcer->setGeometry(0, 0, 1, 1);
+    announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
     announcer->hide();
     return announcer;
 }

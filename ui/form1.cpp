@@ -177,6 +177,10 @@ void Form1::generateClicked()
         Combo[i]->addItems(members);
         Combo[i]->setAccessibleDescription(members.join(u", "));
     }
+    // The first box took the focus from the hidden button, with its text selected; it shows the
+    // text unselected, as when filling it set the text anew.
+    if (auto *box = qobject_cast<QComboBox *>(focusWidget()))
+        box->lineEdit()->deselect();
     lagNr = draw::findSwedenGroup(m_draw.groupTeams);
     if (lagNr > 0)
         List1->addItems(itemTexts(Combo[lagNr - 1]));
