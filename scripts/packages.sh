@@ -30,6 +30,10 @@ ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi)
 # property reads from outside, a session bus for KWin, and the managers themselves.
 WINDOW_MANAGER_PACKAGES=(xvfb xauth x11-utils xdotool dbus openbox kwin-x11 kwin-style-breeze xfwm4)
 
+# What running the program with a real screen reader needs besides: Orca, and xdotool to press
+# the keys.
+SCREEN_READER_PACKAGES=(orca xdotool)
+
 # What the fuzz targets need: clang, with libFuzzer and the sanitizers' runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format, builds, and runs every check: the names a screen
-# reader speaks, read from outside; stacking and activation under three real window managers; the
-# team search fuzzed; the windows under valgrind; then the whole suite, plain and again under ASan
-# and UBSan; and the draws that run on several threads under TSan.
+# reader speaks, read from outside; a typical run with the Orca screen reader, checking what it
+# speaks; stacking and activation under three real window managers; the team search fuzzed; the
+# windows under valgrind; then the whole suite, plain and again under ASan and UBSan; and the
+# draws that run on several threads under TSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -14,6 +15,7 @@ find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
 
 configure_and_build dev
 bash scripts/accessibility.sh
+bash scripts/screenreader.sh
 bash scripts/window-managers.sh
 bash scripts/fuzz.sh
 bash scripts/valgrind.sh

@@ -16,6 +16,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 MAIN_TITLE = "The 62 world cup qualified groups"
 GROUPS = 62
@@ -37,9 +38,17 @@ class Check:
         return ok
 
 
+def receive_events():
+    """Hands the events that arrived from the bus to the listeners registered for them."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
 def wait_for(condition, seconds):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
+        receive_events()
         value = condition()
         if value:
             return value
@@ -87,9 +96,17 @@ def entries(box):
     return [item.name for item in children(lists[0])] if lists else []
 
 
-def fresh_name(accessible):
-    accessible.clearCache()
-    return accessible.name
+def announcements():
+    """What a screen reader speaks unasked as it happens: the notifications that show, each
+    with its name at that moment. The list fills while wait_for waits."""
+    spoken = []
+
+    def shown(event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            spoken.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(shown, "object:state-changed:showing")
+    return spoken
 
 
 def start_display():
@@ -178,13 +195,14 @@ def main():
         search_box = named(main_window, "Country to search for", pyatspi.ROLE_TEXT)
         search = named(main_window, "Search for country", pyatspi.ROLE_PUSH_BUTTON)
         if check("the search box and its button are named", search_box is not None and search is not None):
-            search_box.queryEditableText().setTextContents("sweden")
-            press(search)
-            result = next((c for c in children(main_window) if c.description == "Search result"), None)
-            expected = f"The search team are in group {swedens_group}"
-            check("the search result is spoken",
-                  result is not None and wait_for(lambda: fresh_name(result) == expected, 5),
-                  result.name if result else "no result label")
+            spoken = announcements()
+            for country, expected in (("sweden", f"The search team are in group {swedens_group}"),
+                                      ("xyz", "Can't found the team!")):
+                spoken.clear()
+                search_box.queryEditableText().setTextContents(country)
+                press(search)
+                check(f"the search result is spoken: {expected}",
+                      wait_for(lambda: expected in spoken, 5), str(spoken))
 
         knockout = named(main_window, "Knockout matches", pyatspi.ROLE_PUSH_BUTTON)
         if check("the knockout button is named by its caption", knockout is not None):

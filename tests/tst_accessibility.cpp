@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -64,6 +65,15 @@ void collectShown(QAccessibleInterface *face, const QString &path,
     }
 }
 
+// Whether a screen reader speaks the control unasked, with no ancestor before it, when it shows:
+// a notification of the application's own.
+bool announces(QObject *control, const QString &text)
+{
+    QAccessibleInterface *face = accessible(control);
+    return face->role() == QAccessible::Notification && face->text(QAccessible::Name) == text
+        && !face->state().invisible && face->parent() == accessible(qApp);
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -79,7 +89,13 @@ private Q_SLOTS:
     void groupBoxesAreSpokenAsTheirGroup();
     void controlsAreNamed_data();
     void controlsAreNamed();
+    void searchResultIsSpoken_data();
     void searchResultIsSpoken();
+    void drawLeavesTheBoxTextsAlone();
+    void revealSpeaksEachMember();
+    void windowsAreReadWhenTheyOpen_data();
+    void windowsAreReadWhenTheyOpen();
+    void dropDownListIsNamedAfterItsGroup();
     void everyShownControlHasAName();
 
 private:
@@ -131,6 +147,8 @@ void TestAccessibility::groupBoxesAreSpokenAsTheirGroup()
             items.append(box->itemText(item));
         QCOMPARE(items.size(), drawn ? (i < 21 ? 4 : 3) : 0);
         QCOMPARE(spokenEntries(box), items);
+        // Read after the box's name when it takes the focus: what it holds.
+        QCOMPARE(accessible(box)->text(QAccessible::Description), items.join(u", "));
     }
 }
 
@@ -187,18 +205,118 @@ void TestAccessibility::controlsAreNamed()
     QCOMPARE(accessible(object)->text(QAccessible::Description), description);
 }
 
+void TestAccessibility::searchResultIsSpoken_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("a country that is found") << u"sweden"_qs << true;
+    QTest::newRow("a country that is not") << u"xyz"_qs << false;
+}
+
 void TestAccessibility::searchResultIsSpoken()
 {
+    QFETCH(QString, country);
+    QFETCH(bool, found);
     generateGroups(m_main);
     auto *result = m_main->findChild<QLabel *>(u"Label1"_qs);
     QCOMPARE(accessible(result)->text(QAccessible::Description), u"Search result");
-    m_main->textrSökt->setText(u"sweden"_qs);
+    QVERIFY(!announces(result, QString())); // nothing to say before the first search
+    m_main->textrSökt->setText(country);
     button(u"Search3"_qs)->click();
-    QCOMPARE(
-        spokenName(result), u"The search team are in group "_qs + QString::number(m_main->lagNr));
-    m_main->textrSökt->setText(u"xyz"_qs);
-    button(u"Search3"_qs)->click();
-    QCOMPARE(spokenName(result), u"Can't found the team!");
+    const QString caption = found
+        ? u"The search team are in group "_qs + QString::number(m_main->lagNr)
+        : u"Can't found the team!"_qs;
+    QCOMPARE(result->text(), caption);
+    QVERIFY(announces(result, caption));
+}
+
+void TestAccessibility::drawLeavesTheBoxTextsAlone()
+{
+    // A screen reader told of 62 box texts flipping to a member and back drops what it is told
+    // next, Sweden's group among it.
+    int flips = 0;
+    for (QComboBox *box : m_main->findChildren<QComboBox *>()) {
+        connect(box, &QComboBox::editTextChanged, this, [&flips] { ++flips; });
+        connect(box, &QComboBox::currentIndexChanged, this, [&flips] { ++flips; });
+    }
+    generateGroups(m_main);
+    QCOMPARE(flips, 0);
+}
+
+void TestAccessibility::revealSpeaksEachMember()
+{
+    generateGroups(m_main);
+    QWidget *sweden = openWindow(u"Form2"_qs);
+    auto *list = sweden->findChild<QListWidget *>(u"sverigeList"_qs);
+    auto *announcer = sweden->findChild<QLabel *>(u"announcer"_qs);
+    QVERIFY(announcer->isHidden() && announcer->text().isEmpty()); // never seen
+    for (int shown = 0; shown < m_main->List1->count(); ++shown) {
+        tick(sweden, u"Timer1"_qs);
+        QVERIFY(announces(announcer, m_main->List1->item(shown)->text()));
+        tick(sweden, u"Timer2"_qs); // the blinking number is never spoken
+        QVERIFY(accessible(sweden->findChild<QLabel *>(u"Label2"_qs))->role()
+            != QAccessible::Notification);
+    }
+    QVERIFY(sweden->findChild<QPushButton *>(u"Command1"_qs)->hasFocus());
+    // Tabbing to the list, a screen reader starts at Sweden, which does not look selected.
+    list->setFocus(Qt::TabFocusReason);
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY(announcer->text().isEmpty() && !announcer->autoFillBackground()); // paints nothing
+}
+
+void TestAccessibility::windowsAreReadWhenTheyOpen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("Sweden's group: the heading with the group number")
+        << u"Form2"_qs << QStringList { u"Label1"_qs };
+    QTest::newRow("the knockout window: the heading and each column")
+        << u"Form3"_qs << QStringList { u"Label4"_qs, u"Label1"_qs, u"Label2"_qs, u"Label3"_qs };
+}
+
+void TestAccessibility::windowsAreReadWhenTheyOpen()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, labels);
+    generateGroups(m_main);
+    button(u"KnockOut"_qs)->click();
+    QWidget *shown = openWindow(window);
+    QVERIFY(shown);
+    // A screen reader reads a dialog's labels that are related to no control, when it opens.
+    QCOMPARE(accessible(shown)->role(), QAccessible::Dialog);
+    QCOMPARE(spokenName(shown), shown->windowTitle());
+    for (const QString &name : labels) {
+        auto *label = shown->findChild<QLabel *>(name);
+        QVERIFY(related(label, QAccessible::Labelled).isEmpty());
+        const QString spoken = spokenName(label);
+        if (name == u"Label4") {
+            QCOMPARE(spoken, label->text());
+        } else if (window == u"Form3") { // a column: its pairs, one after another
+            QCOMPARE(spoken, label->text().split(u'\n').join(u", ") + u'.');
+            QCOMPARE(spoken.count(u" - "), name == u"Label1" ? 11 : 10);
+        } else { // the blinking number may be hidden when the window is read
+            QCOMPARE(spoken,
+                u"Group Nr "_qs + QString::number(m_main->lagNr) + u". "_qs + label->text());
+        }
+    }
+    if (window == u"Form2") {
+        // The blinking number is not read on its own, but names the list it labels.
+        auto *number = shown->findChild<QLabel *>(u"Label2"_qs);
+        QCOMPARE(related(number, QAccessible::Labelled),
+            QList<QObject *> { shown->findChild<QListWidget *>(u"sverigeList"_qs) });
+    }
+}
+
+void TestAccessibility::dropDownListIsNamedAfterItsGroup()
+{
+    generateGroups(m_main);
+    ui::showActive(m_main);
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    auto *box = m_main->findChild<QComboBox *>(u"Combo(6)"_qs);
+    box->showPopup();
+    QCOMPARE(spokenName(box->view()), u"Group 7");
+    box->hidePopup();
 }
 
 void TestAccessibility::everyShownControlHasAName()

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessibility.h"
 #include "form2.h"
 #include "form3.h"
 #include "frmsplash.h"
@@ -40,12 +41,26 @@ void nameGroup(QComboBox *box, QLabel *number, const QString &name)
     number->setBuddy(box);
 }
 
+// A group's box, whose drop-down list, made when it first drops down, a screen reader speaks by
+// the group's name too.
+class GroupBox : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        view()->setAccessibleName(accessibleName());
+        QComboBox::showPopup();
+    }
+};
+
 // A group's box: an edit field over the drop-down list of the group's members. What is typed there
 // is neither completed to a member nor added as one. The edit field comes with a stand-in
 // completer, so that the box does not build a default one only for it to be dropped.
 QComboBox *addGroupBox(QWidget *parent, QCompleter *standIn)
 {
-    auto *box = new QComboBox(parent);
+    auto *box = new GroupBox(parent);
     auto *edit = new QLineEdit(box);
     edit->setCompleter(standIn);
     box->setLineEdit(edit);
@@ -99,6 +114,10 @@ Form1::Form1()
         QComboBox *box = addGroupBox(this, standIn);
         box->setObjectName(u"Combo(%1)"_qs.arg(i));
         box->setEditText(groupName(i + 1));
+        // With a placeholder, never seen behind the edit text, the members the draw adds leave
+        // every item unselected, so the edit text does not flip to the first member and back:
+        // 62 boxes flipping raise more events than a screen reader keeps up with.
+        box->setPlaceholderText(groupName(i + 1));
         box->setGeometry(twipsRect(600 + 3000 * column, 840 + 480 * row, 2535, 315));
         Combo.append(box);
         QLabel *number = addLabel(this, u"Label(%1)"_qs.arg(i), QString::number(i + 1),
@@ -162,10 +181,15 @@ void Form1::generateClicked()
     Command2->show();
     draw::drawGroups(m_draw, m_source);
     for (int i = 0; i < draw::groupCount; ++i) {
-        Combo[i]->addItems(draw::groupMembers(m_draw.groupTeams, i + 1));
-        Combo[i]->setEditText(groupName(i + 1)); // the box keeps showing its group's name
+        const QStringList members = draw::groupMembers(m_draw.groupTeams, i + 1);
+        Combo[i]->addItems(members);
+        Combo[i]->setAccessibleDescription(members.join(u", "));
         fitListToEntries(Combo[i]);
     }
+    // The first box took the focus from the hidden button, with its text selected; it shows the
+    // text unselected, as when filling it set the text anew.
+    if (auto *box = qobject_cast<QComboBox *>(focusWidget()))
+        box->lineEdit()->deselect();
     lagNr = draw::findSwedenGroup(m_draw.groupTeams);
     if (lagNr > 0)
         List1->addItems(itemTexts(Combo[lagNr - 1]));
@@ -184,6 +208,8 @@ void Form1::searchClicked()
     Label1->setText(result.caption);
     if (result.focusBox >= 0)
         Combo[result.focusBox]->setFocus();
+    // After the focus has moved: a screen reader's speech for the new focus would cut it off.
+    announce(Label1, result.caption);
 }
 
 void Form1::knockOutClicked()

@@ -26,6 +26,7 @@ private:
     Form1 &m_main;
     QLabel *Label1;
     QLabel *Label2;
+    QLabel *m_announcer; // speaks each member as it appears
     QListWidget *sverigeList;
     QTimer *Timer1;
     QTimer *Timer2;

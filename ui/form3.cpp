@@ -1,5 +1,6 @@
 #include "form3.h"
 
+#include "accessibility.h"
 #include "form1.h"
 
 #include <QLabel>
@@ -16,6 +17,7 @@ Form3::Form3(Form1 &mainWindow)
     // which Qt's nearest is the text on a highlight, white in the standard scheme.
     setBackground(this, QPalette::Window, palette().color(QPalette::HighlightedText));
     resize(twips(11295), twips(3885));
+    readLabelsOnOpen(this); // the heading and the pairs
 
     QPushButton *Command1
         = addButton(this, u"Command1"_qs, u"Close window"_qs, twipsRect(3960, 3000, 2775, 495));
@@ -41,6 +43,8 @@ Form3::Form3(Form1 &mainWindow)
         QLabel *label = addLabel(this, QString::fromUtf16(column.name), text, column.left, 720,
             designFont(u"MS Sans Serif"_qs, 8.25, true));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // Spoken as a list, one pair after another, rather than as one run of names.
+        label->setAccessibleName(text.split(u'\n').join(u", ") + u'.');
         // Two long names can make a column wider than the room left of the figure along the
         // window's edge; such a column moves left so that every pair can be read off white.
         label->move(qMin(label->x(), figure().interior().right() + 1 - label->width()), label->y());

@@ -1,0 +1,120 @@
+#include "accessibility.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QVariant>
+
+namespace ui {
+namespace {
+
+// The dynamic property that carries the role a widget is to be presented in.
+constexpr char roleProperty[] = "screenReaderRole";
+
+// A screen reader speaks a notification after the names of its ancestors, and for a dialog that
+// means all of its labels again. A notification of the program is given as the application's
+// own, so that only the notification is spoken.
+class ProgramNotification : public QAccessibleWidget
+{
+public:
+    explicit ProgramNotification(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Notification)
+    {
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+};
+
+// Qt's own interfaces fix the role by the class; this one takes the role the widget carries.
+QAccessibleInterface *interfaceByRole(const QString &, QObject *object)
+{
+    const QVariant role = object ? object->property(roleProperty) : QVariant();
+    if (!role.isValid() || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (role.value<QAccessible::Role>() == QAccessible::Notification)
+        return new ProgramNotification(widget);
+    return new QAccessibleWidget(widget, role.value<QAccessible::Role>());
+}
+
+void presentAs(QWidget *widget, QAccessible::Role role)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(interfaceByRole);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    widget->setProperty(roleProperty, QVariant::fromValue(role));
+    // An interface made before, for a change of a caption or a name, keeps Qt's role: it goes,
+    // and the next one asked for comes from the factory.
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    if (face->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+}
+
+// Tells a screen reader of the list's current entry once the list has the focus. A list that takes
+// the focus makes its first entry current without a word, and a screen reader hears of the list
+// itself only after the focus event that would carry the entry.
+class CurrentEntryOnFocus : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            auto *list = static_cast<QAbstractItemView *>(watched);
+            QTimer::singleShot(0, list, [list] {
+                if (!list->hasFocus() || !list->currentIndex().isValid())
+                    return;
+                QAccessibleEvent focus(list, QAccessible::Focus);
+                focus.setChild(list->currentIndex().row());
+                QAccessible::updateAccessibility(&focus);
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void speakCurrentEntryOnFocus(QAbstractItemView *list)
+{
+    list->installEventFilter(new CurrentEntryOnFocus(list));
+}
+
+void readLabelsOnOpen(QWidget *window)
+{
+    presentAs(window, QAccessible::Dialog);
+}
+
+void announce(QLabel *announcer, const QString &text)
+{
+    // A screen reader speaks a notification each time it is shown. Until its first announcement
+    // a label stays a label, so that its showing with its window announces nothing.
+    presentAs(announcer, QAccessible::Notification);
+    announcer->setAccessibleName(text);
+    announcer->hide();
+    announcer->show();
+}
+
+QLabel *addAnnouncer(QWidget *parent)
+{
+    // Inside the window, as every control is, but without a caption or a background it paints
+    // nothing, and the mouse goes through it.
+    auto *announcer = new QLabel(parent);
+    announcer->setObjectName(u"announcer"_qs);
+    announcer->setGeometry(0, 0, 1, 1);
+    announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    announcer->hide();
+    return announcer;
+}
+
+} // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+
+class QAbstractItemView;
+class QLabel;
+class QString;
+class QWidget;
+
+namespace ui {
+
+// A window that a screen reader presents as a dialog: it reads the window's visible labels when
+// the window opens.
+void readLabelsOnOpen(QWidget *window);
+
+// Has a screen reader speak the text at once through a label, with no change a sighted user can
+// see: the text becomes the label's spoken name, and the label, presented as a notification, is
+// hidden and shown again in the same handler, which is never painted but tells the screen reader.
+void announce(QLabel *announcer, const QString &text);
+
+// A label that is never seen, inside the parent, through which a window announces what it does
+// not caption anywhere. Hidden until its first announcement.
+QLabel *addAnnouncer(QWidget *parent);
+
+// A list that tells a screen reader its current entry when it takes the focus, as it does when the
+// entry changes, so that the entry is spoken and the first Down goes on from it.
+void speakCurrentEntryOnFocus(QAbstractItemView *list);
+
+} // namespace ui
