@@ -1,5 +1,6 @@
 #include "desktop.h"
 #include "form1.h"
+#include "uniformsource.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
@@ -9,11 +10,12 @@ int main(int argc, char *argv[])
     const QString platform = ui::windowingPlatform(QProcessEnvironment::systemEnvironment());
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
+    draw::ClockSource source; // the program's one source of chance, for every draw it makes
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"worldcup-groups"_qs);
     QApplication::setDesktopFileName(u"worldcup-groups"_qs);
     QApplication::setWindowIcon(ui::globeIcon());
 
-    ui::showActive(new ui::Form1);
+    ui::showActive(new ui::Form1(source));
     return app.exec();
 }

@@ -11,6 +11,7 @@
 
 #include "form1.h"
 #include "probes.h"
+#include "uniformsource.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -79,6 +80,7 @@ void openEveryWindowAndMeasure(QWidget *mainWindow, int seconds)
 int main(int argc, char *argv[])
 {
     bench::StartProbe start;
+    draw::ClockSource source; // as the program draws
     QApplication app(argc, argv);
     start.applicationMade();
     QApplication::setApplicationName(u"worldcup-groups"_qs);
@@ -92,7 +94,7 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    auto *mainWindow = new ui::Form1;
+    auto *mainWindow = new ui::Form1(source);
     if (mode == u"first-frame") {
         start.windowMade(mainWindow);
     } else {

@@ -1,5 +1,7 @@
 #include "colourfigure.h"
 #include "form1.h"
+#include "form2.h"
+#include "form3.h"
 #include "windowtesting.h"
 
 #include <QPaintEvent>
@@ -113,11 +115,13 @@ void TestFigure::windowsData()
     QTest::addColumn<QStringList>("clicks"); // the main window's buttons that open the window
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("timer");
-    QTest::newRow("main window") << QStringList() << u"Form1"_qs << u"Timer1"_qs;
+    QTest::addColumn<int>("interval");
+    QTest::newRow("main window") << QStringList() << u"Form1"_qs << u"Timer1"_qs
+                                 << Form1::colourTickMs;
     QTest::newRow("Sweden's group")
-        << QStringList { u"Generate"_qs } << u"Form2"_qs << u"Timer3"_qs;
-    QTest::newRow("knockout pairings")
-        << QStringList { u"Generate"_qs, u"KnockOut"_qs } << u"Form3"_qs << u"Timer3"_qs;
+        << QStringList { u"Generate"_qs } << u"Form2"_qs << u"Timer3"_qs << ui::Form2::colourTickMs;
+    QTest::newRow("knockout pairings") << QStringList { u"Generate"_qs, u"KnockOut"_qs }
+                                       << u"Form3"_qs << u"Timer3"_qs << ui::Form3::colourTickMs;
 }
 
 QWidget *TestFigure::openFetchedWindow()
@@ -140,10 +144,12 @@ void TestFigure::tickRepaintsOnlyTheOutline_data()
 void TestFigure::tickRepaintsOnlyTheOutline()
 {
     QFETCH(QString, timer);
+    QFETCH(int, interval);
     QWidget *window = openFetchedWindow();
     QVERIFY(window);
     const auto *figure = window->findChild<ColourFigure *>();
     QVERIFY(figure);
+    QCOMPARE(window->findChild<QTimer *>(timer)->interval(), interval);
     settle();
 
     PaintRecorder recorder(window);

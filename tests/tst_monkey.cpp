@@ -1,11 +1,11 @@
 // A user who never reads the screen: thousands of seeded random clicks, keys, typed text, closed
 // windows and timer ticks over many runs of the program, checking after every step what must
-// always hold. MONKEY_SEED picks the walk, MONKEY_STEPS sets its length, MONKEY_TRACE=1 prints
-// every step. The draws themselves still come from the clock: a walk replays step for step,
-// but the teams it meets differ.
+// always hold. MONKEY_SEED picks the walk and the draws it meets, MONKEY_STEPS sets its length,
+// MONKEY_TRACE=1 prints every step: the same seed replays the same run, teams included.
 
 #include "catalogue.h"
 #include "form1.h"
+#include "uniformsource.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -91,6 +91,30 @@ void activate(QWidget *window)
     }
 }
 
+// What a user sees of the program: every open window's visible texts, boxes and lists.
+QString screenContents()
+{
+    QStringList contents;
+    for (QWidget *window : openWindows()) {
+        contents.append(window->objectName());
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->isVisible())
+                contents.append(label->text());
+        }
+        for (const QLineEdit *field : window->findChildren<QLineEdit *>())
+            contents.append(field->text());
+        for (const QComboBox *box : window->findChildren<QComboBox *>()) {
+            for (int item = 0; item < box->count(); ++item)
+                contents.append(box->itemText(item));
+        }
+        for (const QListWidget *list : window->findChildren<QListWidget *>()) {
+            for (int item = 0; item < list->count(); ++item)
+                contents.append(list->item(item)->text());
+        }
+    }
+    return contents.join(u'|');
+}
+
 // Where the keys go: the focus, if the window holds it, or else the window itself.
 QWidget *keyTarget(QWidget *window)
 {
@@ -110,14 +134,16 @@ private Q_SLOTS:
 
     void typicalRun();
     void randomUser();
+    void sameSeedReplaysTheRun();
 
 private:
     bool step(const QString &action, const std::function<void()> &perform);
     bool startProgram(const QString &context = {})
     {
-        return step(
-            context + u"start the program"_qs, [this] { ui::showActive(m_main = new Form1); });
+        return step(context + u"start the program"_qs,
+            [this] { ui::showActive(m_main = new Form1(m_source)); });
     }
+    void walk(int seed, int steps, const std::function<void()> &watch);
     bool randomStep(QRandomGenerator &rng, const QString &context);
     void settle();
     QString brokenRule() const;
@@ -127,6 +153,7 @@ private:
     }
 
     QPointer<Form1> m_main;
+    draw::SeededSource m_source { 1 }; // the draws of every run of the program in a walk
     QByteArray m_failure;
 };
 
@@ -349,8 +376,31 @@ void TestMonkey::randomUser()
     const int seed = setting("MONKEY_SEED", 1);
     const int steps = setting("MONKEY_STEPS", 4000);
     qInfo("MONKEY_SEED=%d MONKEY_STEPS=%d", seed, steps);
-    QRandomGenerator rng(seed);
     QSet<QString> seen;
+    walk(seed, steps, [&seen] {
+        for (const QWidget *window : openWindows())
+            seen.insert(window->objectName());
+    });
+    QCOMPARE(seen, QSet<QString>(windowKinds.begin(), windowKinds.end()));
+}
+
+void TestMonkey::sameSeedReplaysTheRun()
+{
+    QStringList firstRun, secondRun;
+    for (QStringList *run : { &firstRun, &secondRun }) {
+        walk(7, 600, [run] { run->append(screenContents()); });
+        delete m_main;
+    }
+    QVERIFY2(firstRun.filter(u"Sweden from North Europe"_qs).size() > 0, "the walk drew no groups");
+    QCOMPARE(secondRun, firstRun);
+}
+
+// Takes the steps of the walk the seed gives, starting the program again whenever it has ended;
+// its draws come from the seed too. watch looks at the program after every step.
+void TestMonkey::walk(int seed, int steps, const std::function<void()> &watch)
+{
+    QRandomGenerator rng(seed);
+    m_source = draw::SeededSource(quint32(seed));
     int runs = 0;
     for (int i = 1; i <= steps; ++i) {
         const QString context = u"MONKEY_SEED=%1 step %2: "_qs.arg(seed).arg(i);
@@ -360,11 +410,9 @@ void TestMonkey::randomUser()
         } else {
             QVERIFY2(randomStep(rng, context), m_failure);
         }
-        for (const QWidget *window : openWindows())
-            seen.insert(window->objectName());
+        watch();
     }
     qInfo("%d runs of the program", runs);
-    QCOMPARE(seen, QSet<QString>(windowKinds.begin(), windowKinds.end()));
 }
 
 QTEST_MAIN(TestMonkey)

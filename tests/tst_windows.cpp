@@ -1,6 +1,11 @@
 #include "colourfigure.h"
 #include "form1.h"
+#include "form2.h"
 #include "form3.h"
+#include "frmsplash.h"
+#include "knockoutdraw.h"
+#include "replaysource.h"
+#include "toolkit.h"
 #include "windowtesting.h"
 
 #include <QAbstractItemView>
@@ -11,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <numeric>
 
 using ui::Form1;
 
@@ -108,7 +115,7 @@ void TestWindows::startsWithOnlyTheDrawButton()
 void TestWindows::splashClosesAfterFourSeconds()
 {
     QPointer<QWidget> splash = openWindow(u"frmSplash"_qs);
-    QCOMPARE(splash->findChild<QTimer *>(u"Timer1"_qs)->interval(), 4000);
+    QCOMPARE(splash->findChild<QTimer *>(u"Timer1"_qs)->interval(), ui::frmSplash::closeAfterMs);
     splash->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(splash));
     tick(splash, u"Timer1"_qs);
@@ -212,9 +219,9 @@ void TestWindows::swedensGroupIsRevealedOneByOne()
     QWidget *form2 = openWindow(u"Form2"_qs);
     const int members = m_main->List1->count();
     QCOMPARE(form2->windowTitle(), u"Swedens group");
-    QCOMPARE(form2->findChild<QTimer *>(u"Timer1"_qs)->interval(), 2500);
-    QCOMPARE(form2->findChild<QTimer *>(u"Timer2"_qs)->interval(), 200);
-    QCOMPARE(form2->findChild<QTimer *>(u"Timer3"_qs)->interval(), 60);
+    QCOMPARE(form2->findChild<QTimer *>(u"Timer1"_qs)->interval(), ui::Form2::revealMs);
+    QCOMPARE(form2->findChild<QTimer *>(u"Timer2"_qs)->interval(), ui::Form2::blinkMs);
+    QCOMPARE(form2->findChild<QTimer *>(u"Timer3"_qs)->interval(), ui::Form2::colourTickMs);
     QVERIFY(control<QPushButton>(form2, u"Command1"_qs)->hasFocus());
     auto *groupNumber = control<QLabel>(form2, u"Label2"_qs);
     QCOMPARE(groupNumber->text(), u"Group Nr "_qs + QString::number(m_main->lagNr));
@@ -342,18 +349,39 @@ void TestWindows::knockoutWindowShowsThreeColumns()
 
 void TestWindows::knockoutColumnsStayInsideTheFigure()
 {
-    // A pair of two long names comes up in about one draw in seven; forty draws all but surely
-    // hold one, and every draw must keep its columns readable, off the figure's band and apart.
-    for (int draw = 0; draw < 40; ++draw) {
-        ui::Form3 form3(*m_main);
-        const QRect interior = form3.findChild<ui::ColourFigure *>()->interior();
-        QRect left;
-        for (const QString &name : { u"Label1"_qs, u"Label2"_qs, u"Label3"_qs }) {
-            const QRect column = control(&form3, name)->geometry();
-            QVERIFY(interior.contains(column));
-            QVERIFY(column.left() > left.right());
-            left = column;
-        }
+    // The widest pairs a draw can make: the two widest names of each pot paired with each other,
+    // one pair in the right column, beside the figure's band, and one in the middle column,
+    // beside the right one. Every column must stay readable, off the band and apart.
+    draw::KnockoutList top, next;
+    draw::fillKnockoutPots(top, next);
+    const QFontMetrics metrics(ui::designFont(u"MS Sans Serif"_qs, 8.25, true));
+    QList<float> values;
+    QStringList widest; // of each pot
+    for (const draw::KnockoutList *pot : { &top, &next }) {
+        QList<int> ranks(draw::knockoutPairs);
+        std::iota(ranks.begin(), ranks.end(), 1);
+        QList<int> byWidth = ranks;
+        std::stable_sort(byWidth.begin(), byWidth.end(), [&](int a, int b) {
+            return metrics.horizontalAdvance((*pot)(a)) > metrics.horizontalAdvance((*pot)(b));
+        });
+        widest.append((*pot)(byWidth[0]));
+        std::swap(ranks[22 - 1], ranks[ranks.indexOf(byWidth[0])]);
+        std::swap(ranks[12 - 1], ranks[ranks.indexOf(byWidth[1])]);
+        for (const int rank : std::as_const(ranks))
+            values.append(float(rank - 1) / float(draw::knockoutPairs - 1));
+    }
+    ReplaySource source(values);
+    ui::Form3 form3(*m_main, source);
+    QCOMPARE(source.taken(), 2 * draw::knockoutPairs); // each rank came up free, as laid out
+    QVERIFY(control<QLabel>(&form3, u"Label3"_qs)->text().startsWith(widest.join(u" - "_qs)));
+
+    const QRect interior = form3.findChild<ui::ColourFigure *>()->interior();
+    QRect left;
+    for (const QString &name : { u"Label1"_qs, u"Label2"_qs, u"Label3"_qs }) {
+        const QRect column = control(&form3, name)->geometry();
+        QVERIFY(interior.contains(column));
+        QVERIFY(column.left() > left.right());
+        left = column;
     }
 }
 

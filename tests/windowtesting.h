@@ -4,6 +4,7 @@
 // open windows and ticking their timers, so that only a test's own ticks move a window on.
 
 #include "form1.h"
+#include "uniformsource.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -26,16 +27,23 @@ protected:
     }
 };
 
+// The draws of the window tests: seeded, so that a failure meets the same teams again.
+inline draw::SeededSource &testSource()
+{
+    static draw::SeededSource source(2007);
+    return source;
+}
+
 // Starts the program as it starts for a user, the main window shown and the title card over it,
-// with its timers held.
-inline void startProgram(QPointer<ui::Form1> &main)
+// with its timers held; its draws come from source.
+inline void startProgram(QPointer<ui::Form1> &main, draw::UniformSource &source = testSource())
 {
     static const bool held = [] {
         qApp->installEventFilter(new TimerHold(qApp));
         return true;
     }();
     Q_UNUSED(held);
-    main = new ui::Form1;
+    main = new ui::Form1(source);
     ui::showActive(main);
     QVERIFY(QTest::qWaitForWindowActive(main));
 }

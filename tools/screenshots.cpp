@@ -1,13 +1,18 @@
 // Writes a picture of each window in its telling state: the splash card, the main window after
-// the draw, Sweden's group in the middle of its reveal, and the knockout pairings.
+// the draw, Sweden's group in the middle of its reveal, and the knockout pairings. The draws are
+// seeded and the windows' timers ticked by hand, so every run writes the same pictures.
 // Usage: screenshots OUTPUT_FOLDER (run it on a real display, for instance under xvfb-run).
 // Under a scale factor (QT_SCALE_FACTOR=2) each picture has as many times the pixels each way.
 
 #include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "uniformsource.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,13 +23,34 @@ void save(QWidget *window, const QString &folder, const QString &name)
     window->grab().save(QDir(folder).filePath(name + u".png"_qs));
 }
 
-QWidget *openWindow(const QString &title)
+// The open window of the given kind (its object name), or null.
+QWidget *openWindow(const QString &name)
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->windowTitle() == title)
+        if (window->isVisible() && window->objectName() == name)
             return window;
     }
     return nullptr;
+}
+
+// The open window of the given kind once it is the active one, as a user would see it.
+QWidget *activeWindow(const QString &name)
+{
+    QWidget *window = openWindow(name);
+    return window && QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+// Ticks a window's timer as often as it would tick by itself in the given time.
+void runFor(QWidget *window, const QString &timerName, int intervalMs, int elapsedMs)
+{
+    auto *timer = window->findChild<QTimer *>(timerName);
+    for (int tick = 0; tick < elapsedMs / intervalMs; ++tick)
+        QMetaObject::invokeMethod(timer, "timeout");
+}
+
+void click(QWidget *window, const QString &button)
+{
+    window->findChild<QPushButton *>(button)->click();
 }
 
 } // namespace
@@ -39,26 +65,32 @@ int main(int argc, char *argv[])
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
 
-    auto *main = new ui::Form1;
+    draw::SeededSource source(2007);
+    auto *main = new ui::Form1(source);
     ui::showActive(main);
-    QTimer::singleShot(500, main, [&] {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == u"frmSplash")
-                save(window, folder, u"splash"_qs);
-        }
-        main->findChild<QPushButton *>(u"Generate"_qs)->click();
-    });
-    // Two members revealed, the group number blinking, caught while it shows.
-    QTimer::singleShot(500 + 5600, main, [&] {
-        QWidget *swedensGroup = openWindow(u"Swedens group"_qs);
-        swedensGroup->findChild<QWidget *>(u"Label2"_qs)->show();
-        save(swedensGroup, folder, u"swedens-group"_qs);
-        save(main, folder, u"main"_qs);
-        main->findChild<QPushButton *>(u"KnockOut"_qs)->click();
-    });
-    QTimer::singleShot(500 + 6600, main, [&] {
-        save(openWindow(u"Knockout matches "_qs), folder, u"knockout"_qs);
-        main->close();
-    });
-    return app.exec();
+    if (!activeWindow(u"Form1"_qs))
+        return 1;
+    save(openWindow(u"frmSplash"_qs), folder, u"splash"_qs);
+
+    // Two members revealed, the group number caught while it shows.
+    click(main, u"Generate"_qs);
+    QWidget *swedensGroup = activeWindow(u"Form2"_qs);
+    if (!swedensGroup)
+        return 1;
+    const int revealed = 2 * ui::Form2::revealMs + ui::Form2::revealMs / 4;
+    runFor(swedensGroup, u"Timer1"_qs, ui::Form2::revealMs, revealed);
+    runFor(swedensGroup, u"Timer3"_qs, ui::Form2::colourTickMs, revealed);
+    swedensGroup->findChild<QWidget *>(u"Label2"_qs)->show();
+    save(swedensGroup, folder, u"swedens-group"_qs);
+    runFor(main, u"Timer1"_qs, ui::Form1::colourTickMs, revealed);
+    save(main, folder, u"main"_qs);
+
+    click(main, u"KnockOut"_qs);
+    QWidget *knockout = activeWindow(u"Form3"_qs);
+    if (!knockout)
+        return 1;
+    runFor(knockout, u"Timer3"_qs, ui::Form3::colourTickMs, 1000);
+    save(knockout, folder, u"knockout"_qs);
+    delete main; // and every window with it
+    return 0;
 }

@@ -5,6 +5,7 @@
 #include "form3.h"
 #include "frmsplash.h"
 #include "teamsearch.h"
+#include "uniformsource.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -79,8 +80,9 @@ void fitListToEntries(QComboBox *box)
 
 } // namespace
 
-Form1::Form1()
-    : DecoratedWindow(nullptr, 80, u"Timer1"_qs)
+Form1::Form1(draw::UniformSource &source)
+    : DecoratedWindow(nullptr, colourTickMs, u"Timer1"_qs)
+    , m_source(source)
 {
     setObjectName(u"Form1"_qs);
     setWindowTitle(u"The 62 world cup qualified groups"_qs);
@@ -88,15 +90,15 @@ Form1::Form1()
     setGeometry(twipsRect(1755, 900, 12480, 9210));
 
     // Created in tab order: the draw button first, so it holds the focus at the start.
-    Generate = addButton(
+    m_generateButton = addButton(
         this, u"Generate"_qs, u"Generate the groups"_qs, twipsRect(6720, 8520, 2775, 495));
-    Command2 = addButton(this, u"Command2"_qs, u"Exit"_qs, twipsRect(6720, 8520, 2775, 495));
-    Command2->hide();
-    for (QPushButton *button : { Generate, Command2 })
+    m_exitButton = addButton(this, u"Command2"_qs, u"Exit"_qs, twipsRect(6720, 8520, 2775, 495));
+    m_exitButton->hide();
+    for (QPushButton *button : { m_generateButton, m_exitButton })
         setBackground(button, QPalette::Button, Qt::white);
-    KnockOut
+    m_knockOutButton
         = addButton(this, u"KnockOut"_qs, u"Knockout matches"_qs, twipsRect(3600, 8520, 2775, 495));
-    KnockOut->setEnabled(false);
+    m_knockOutButton->setEnabled(false);
 
     textrSökt = new QLineEdit(this);
     textrSökt->setObjectName(u"textrSökt"_qs);
@@ -104,9 +106,9 @@ Form1::Form1()
     textrSökt->setFont(designFont(u"MS Sans Serif"_qs, 12, true));
     textrSökt->setAccessibleName(u"Country to search for"_qs);
     textrSökt->hide();
-    Search3
+    m_searchButton
         = addButton(this, u"Search3"_qs, u"Search for country"_qs, twipsRect(3960, 240, 3015, 495));
-    Search3->hide();
+    m_searchButton->hide();
 
     auto *standIn = new QCompleter(this);
     for (int i = 0; i < draw::groupCount; ++i) {
@@ -119,16 +121,16 @@ Form1::Form1()
         // 62 boxes flipping raise more events than a screen reader keeps up with.
         box->setPlaceholderText(groupName(i + 1));
         box->setGeometry(twipsRect(600 + 3000 * column, 840 + 480 * row, 2535, 315));
-        Combo.append(box);
+        m_groupBoxes.append(box);
         QLabel *number = addLabel(this, u"Label(%1)"_qs.arg(i), QString::number(i + 1),
             360 + 3000 * column, 960 + 480 * row, font());
-        Label.append(number);
         nameGroup(box, number, groupName(i + 1));
     }
 
-    Label1 = addLabel(this, u"Label1"_qs, QString(), twipsRect(7320, 360, 4335, 375),
+    m_resultLabel = addLabel(this, u"Label1"_qs, QString(), twipsRect(7320, 360, 4335, 375),
         designFont(u"MS Sans Serif"_qs, 12, true));
-    Label1->setAccessibleDescription(u"Search result"_qs); // spoken by its caption, the result
+    m_resultLabel->setAccessibleDescription(
+        u"Search result"_qs); // spoken by its caption, the result
     List1 = new QListWidget(this);
     List1->setObjectName(u"List1"_qs);
     List1->setAccessibleName(u"Sweden's group"_qs);
@@ -137,10 +139,10 @@ Form1::Form1()
     addLabel(this, u"Label2"_qs, u"Based on FIFA:s ranking from April 2007"_qs, 480, 8520, font());
     addLabel(this, u"Label22"_qs, creditText(), 10320, 8520, font());
 
-    connect(Generate, &QPushButton::clicked, this, &Form1::generateClicked);
-    connect(Search3, &QPushButton::clicked, this, &Form1::searchClicked);
-    connect(KnockOut, &QPushButton::clicked, this, &Form1::knockOutClicked);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close); // ends the program
+    connect(m_generateButton, &QPushButton::clicked, this, &Form1::generateClicked);
+    connect(m_searchButton, &QPushButton::clicked, this, &Form1::searchClicked);
+    connect(m_knockOutButton, &QPushButton::clicked, this, &Form1::knockOutClicked);
+    connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close); // ends the program
 
     open(new frmSplash(this));
     m_source.reseed();
@@ -177,14 +179,14 @@ void Form1::onActivation()
 
 void Form1::generateClicked()
 {
-    Generate->hide();
-    Command2->show();
+    m_generateButton->hide();
+    m_exitButton->show();
     draw::drawGroups(m_draw, m_source);
     for (int i = 0; i < draw::groupCount; ++i) {
         const QStringList members = draw::groupMembers(m_draw.groupTeams, i + 1);
-        Combo[i]->addItems(members);
-        Combo[i]->setAccessibleDescription(members.join(u", "));
-        fitListToEntries(Combo[i]);
+        m_groupBoxes[i]->addItems(members);
+        m_groupBoxes[i]->setAccessibleDescription(members.join(u", "));
+        fitListToEntries(m_groupBoxes[i]);
     }
     // The first box took the focus from the hidden button, with its text selected; it shows the
     // text unselected, as when filling it set the text anew.
@@ -192,30 +194,30 @@ void Form1::generateClicked()
         box->lineEdit()->deselect();
     lagNr = draw::findSwedenGroup(m_draw.groupTeams);
     if (lagNr > 0)
-        List1->addItems(itemTexts(Combo[lagNr - 1]));
-    Search3->show();
+        List1->addItems(itemTexts(m_groupBoxes[lagNr - 1]));
+    m_searchButton->show();
     textrSökt->show();
     open(new Form2(*this));
-    KnockOut->setEnabled(true);
+    m_knockOutButton->setEnabled(true);
 }
 
 void Form1::searchClicked()
 {
     QList<QStringList> boxes;
-    for (const QComboBox *box : std::as_const(Combo))
+    for (const QComboBox *box : std::as_const(m_groupBoxes))
         boxes.append(itemTexts(box));
     const draw::SearchResult result = draw::searchTeam(textrSökt->text(), boxes, foundTeam);
-    Label1->setText(result.caption);
+    m_resultLabel->setText(result.caption);
     if (result.focusBox >= 0)
-        Combo[result.focusBox]->setFocus();
+        m_groupBoxes[result.focusBox]->setFocus();
     // After the focus has moved: a screen reader's speech for the new focus would cut it off.
-    announce(Label1, result.caption);
+    announce(m_resultLabel, result.caption);
 }
 
 void Form1::knockOutClicked()
 {
-    open(new Form3(*this));
-    KnockOut->setEnabled(false);
+    open(new Form3(*this, m_source));
+    m_knockOutButton->setEnabled(false);
 }
 
 } // namespace ui

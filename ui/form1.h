@@ -2,7 +2,6 @@
 
 #include "colourfigure.h"
 #include "groupdraw.h"
-#include "uniformsource.h"
 
 #include <QList>
 #include <QPointer>
@@ -13,6 +12,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace draw {
+class UniformSource;
+}
+
 namespace ui {
 
 // The main window: the 62 groups as drop-down boxes, the draw, the search, and the way to the
@@ -22,7 +25,11 @@ class Form1 : public DecoratedWindow
     Q_OBJECT
 
 public:
-    Form1();
+    // How often the colour figure moves on.
+    static constexpr int colourTickMs = 80;
+
+    // Draws with the given source, which outlives the window and every window it opens.
+    explicit Form1(draw::UniformSource &source);
     ~Form1() override;
 
     qint16 lagNr = 0; // Sweden's group once drawn
@@ -41,16 +48,15 @@ private:
     // Shows a window of the program that reads this one, and so must not outlive it.
     void open(QWidget *window);
 
-    QList<QComboBox *> Combo;
-    QList<QLabel *> Label;
-    QPushButton *Generate;
-    QPushButton *Command2;
-    QPushButton *KnockOut;
-    QPushButton *Search3;
-    QLabel *Label1;
+    QList<QComboBox *> m_groupBoxes; // Combo(i) shows group i + 1
+    QPushButton *m_generateButton;
+    QPushButton *m_exitButton;
+    QPushButton *m_knockOutButton;
+    QPushButton *m_searchButton;
+    QLabel *m_resultLabel;
 
     QList<QPointer<QWidget>> m_opened;
-    draw::ClockSource m_source;
+    draw::UniformSource &m_source;
     draw::GroupDraw m_draw;
 };
 

@@ -17,6 +17,11 @@ class Form2 : public DecoratedWindow
     Q_OBJECT
 
 public:
+    // How often the next member appears, the group number blinks and the colour figure moves on.
+    static constexpr int revealMs = 2500;
+    static constexpr int blinkMs = 200;
+    static constexpr int colourTickMs = 60;
+
     explicit Form2(Form1 &mainWindow);
 
 private:
@@ -24,14 +29,14 @@ private:
     void showAllGroups();
 
     Form1 &m_main;
-    QLabel *Label1;
-    QLabel *Label2;
+    QLabel *m_heading;
+    QLabel *m_groupNumber; // blinks while the members appear
     QLabel *m_announcer; // speaks each member as it appears
-    QListWidget *sverigeList;
-    QTimer *Timer1;
-    QTimer *Timer2;
-    qint16 memberCount;
-    qint16 shownCount = 0;
+    QListWidget *m_memberList;
+    QTimer *m_revealTimer;
+    QTimer *m_blinkTimer;
+    qint16 m_memberCount;
+    qint16 m_shownCount = 0;
 };
 
 } // namespace ui

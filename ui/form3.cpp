@@ -1,15 +1,14 @@
 #include "form3.h"
 
 #include "accessibility.h"
-#include "form1.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace ui {
 
-Form3::Form3(Form1 &mainWindow)
-    : DecoratedWindow(nullptr, 60, u"Timer3"_qs)
+Form3::Form3(QWidget &mainWindow, draw::UniformSource &source)
+    : DecoratedWindow(nullptr, colourTickMs, u"Timer3"_qs)
 {
     setObjectName(u"Form3"_qs);
     setWindowTitle(u"Knockout matches "_qs);
@@ -28,7 +27,7 @@ Form3::Form3(Form1 &mainWindow)
         designFont(u"MS Sans Serif"_qs, 18, true));
     addLabel(this, u"Label22"_qs, creditText(), 8640, 3240, font());
 
-    draw::drawKnockoutPairs(m_draw, m_source);
+    draw::drawKnockoutPairs(m_draw, source);
     const struct
     {
         const char16_t *name;

@@ -2,11 +2,12 @@
 
 #include "colourfigure.h"
 #include "knockoutdraw.h"
-#include "uniformsource.h"
+
+namespace draw {
+class UniformSource;
+}
 
 namespace ui {
-
-class Form1;
 
 // The knockout window: draws the 31 possible knockout pairings when it opens and shows them in
 // three centred columns.
@@ -15,10 +16,13 @@ class Form3 : public DecoratedWindow
     Q_OBJECT
 
 public:
-    explicit Form3(Form1 &mainWindow);
+    // How often the colour figure moves on.
+    static constexpr int colourTickMs = 60;
+
+    // Draws the pairings with the given source; "Close window" returns to mainWindow.
+    Form3(QWidget &mainWindow, draw::UniformSource &source);
 
 private:
-    draw::ClockSource m_source;
     draw::KnockoutDraw m_draw;
 };
 

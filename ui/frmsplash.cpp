@@ -46,7 +46,7 @@ frmSplash::frmSplash(QWidget *mainWindow)
         Frame1, u"lblVersion"_qs, u"Version 3.0"_qs, 5520, 2880, designFont(u"Arial"_qs, 12, true));
     addLabel(Frame1, u"lblCredit"_qs, creditText(), 5040, 3720, designFont(u"Arial"_qs, 8.25));
 
-    connect(addTimer(this, u"Timer1"_qs, 4000), &QTimer::timeout, this,
+    connect(addTimer(this, u"Timer1"_qs, closeAfterMs), &QTimer::timeout, this,
         [this, mainWindow] { closeAndReturn(this, mainWindow); });
     keepOffTaskbar(this);
 }

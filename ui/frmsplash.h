@@ -11,6 +11,9 @@ class frmSplash : public ProgramWindow
     Q_OBJECT
 
 public:
+    // How long the card stays up by itself.
+    static constexpr int closeAfterMs = 4000;
+
     explicit frmSplash(QWidget *mainWindow);
 
 protected:
