@@ -24,6 +24,10 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation desktop-file
 # session bus with the accessibility bus on it, and Debian's Python bindings to that bus.
 ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi)
 
+# What making the Debian package and checking it needs: dpkg-shlibdeps and file for CPack's
+# Depends, the package and desktop-entry checkers, and a virtual display with a clicking hand.
+PACKAGE_PACKAGES=(dpkg-dev file lintian appstream xvfb xdotool)
+
 # What the fuzz targets need: clang, with libFuzzer and the sanitizers' runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 

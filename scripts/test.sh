@@ -18,6 +18,7 @@ bash scripts/fuzz.sh
 bash scripts/valgrind.sh
 
 ctest --test-dir build --output-on-failure
+bash scripts/package.sh
 
 configure_and_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
