@@ -4,13 +4,18 @@
 # software-centre entries, lintian, and the program in it, unpacked into a scratch folder, which
 # must start on a virtual display, show its main window, draw, and end by its Exit button.
 #
-# With --clean-root (as root, needs the network, takes about five minutes) it then proves that
+# With --clean-root (as root, with the network; about three minutes more) it then proves that
 # Depends is complete: it makes a fresh minimal Debian 12 root with debootstrap from this machine's
 # mirror, installs the package there with apt, which brings only what the package depends on, and
 # runs the same start, draw and Exit there, on a virtual display of this machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+fail() {
+    echo "package: $*" >&2
+    exit 1
+}
+
 clean_root=false
 case "${1:-}" in
     --clean-root) clean_root=true ;;
@@ -21,12 +26,10 @@ case "${1:-}" in
         ;;
 esac
 install_missing "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
-! $clean_root || install_missing debootstrap
-
-fail() {
-    echo "package: $*" >&2
-    exit 1
-}
+if $clean_root; then
+    [ "$(id -u)" -eq 0 ] || fail "--clean-root makes a Debian root with debootstrap: run it as root"
+    install_missing debootstrap
+fi
 
 dir=build-package
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
@@ -46,7 +49,6 @@ deb=${debs[0]}
 scratch=$(mktemp -d)
 cleanup() {
     if [ -n "${root:-}" ]; then
-        ! mountpoint -q "$root/proc" || umount "$root/proc"
         rm -rf --one-file-system "$root"
     fi
     [ -z "${xvfb:-}" ] || kill "$xvfb" 2>/dev/null || true
@@ -144,8 +146,8 @@ start_draw_and_exit "$unpacked/bin/worldcup-groups"
 $clean_root || exit 0
 mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' | awk '$2 == "bookworm" { print $1; exit }')
 root=$(mktemp -d /var/tmp/worldcup-groups-root.XXXXXX)
+chmod 755 "$root" # apt downloads as its own user, who must reach the root's cache
 debootstrap --variant=minbase bookworm "$root" "${mirror:-http://deb.debian.org/debian/}"
-mount -t proc proc "$root/proc"
 cp "$deb" "$root/tmp/"
 chroot "$root" apt-get install -y -q --no-install-recommends "/tmp/$(basename "$deb")"
 start_draw_and_exit chroot "$root" /usr/bin/worldcup-groups

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format, builds, and runs every check: the names a screen
 # reader speaks, read from outside; the team search fuzzed; the windows under valgrind; then the
-# whole suite, plain and again under ASan and UBSan; and the draws that run on several threads
-# under TSan.
+# whole suite, plain and again under ASan and UBSan; the Debian package, also installed into a
+# fresh Debian root; and the draws that run on several threads under TSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -18,7 +18,7 @@ bash scripts/fuzz.sh
 bash scripts/valgrind.sh
 
 ctest --test-dir build --output-on-failure
-bash scripts/package.sh
+bash scripts/package.sh --clean-root
 
 configure_and_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
