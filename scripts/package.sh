@@ -108,7 +108,8 @@ for _ in {1..100}; do
     kill -0 "$xvfb" || fail "Xvfb did not start"
     sleep 0.1
 done
-export DISPLAY=:$(tr -d '\n' < "$scratch/display")
+DISPLAY=:$(tr -d '\n' < "$scratch/display")
+export DISPLAY
 
 retry() { # retry TRIES COMMAND...: runs COMMAND until it succeeds, five times a second
     local tries=$1
