@@ -2,8 +2,7 @@
 # installs it with `apt install ./worldcup-groups_*.deb`, which fetches what it depends on.
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
-set(CPACK_PACKAGE_CONTACT
-    "The 62 world cup qualified groups developers <maintainers@users.noreply.c-seed-e2bcc651.example>")
+set(CPACK_PACKAGE_CONTACT "The draw team <maintainers@users.noreply.c-seed-e2bcc651.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draws the world cup qualifying teams into 62 groups")
 set(CPACK_PACKAGE_DESCRIPTION [[
 A desktop program that plays through a proposal for a new world cup

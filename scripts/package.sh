@@ -59,8 +59,8 @@ trap cleanup EXIT
 # The files: the two programs, the menu and software-centre entries named by the program's id,
 # the icon in two sizes, and the licence and changelog Debian wants; nothing else.
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort > "$scratch/files"
-metainfo=$(grep '^\./usr/share/metainfo/' "$scratch/files") || fail "no metainfo file"
-id=$(basename "$metainfo" .metainfo.xml)
+listed=$(grep '^\./usr/share/metainfo/' "$scratch/files") || fail "no metainfo file"
+id=$(basename "$listed" .metainfo.xml)
 diff -u - "$scratch/files" <<EOF || fail "the package holds other files than these"
 ./usr/bin/draw-odds
 ./usr/bin/worldcup-groups
@@ -75,7 +75,8 @@ EOF
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = worldcup-groups ] || fail "Package: $(field Package)"
-[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
+    fail "Architecture: $(field Architecture)"
 [ "$(field Section)" = x11 ] || fail "Section: $(field Section)"
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
 # Depends names the Qt libraries the programs link, found by dpkg-shlibdeps, and no font package.
@@ -90,11 +91,12 @@ unpacked=$scratch/unpacked/usr
 version=$(field Version)
 zcat "$unpacked/share/doc/worldcup-groups/changelog.Debian.gz" | head -1 | grep -qF "($version)" ||
     fail "the changelog's newest entry is not version $version"
-appstreamcli validate --no-net "$unpacked/share/metainfo/$id.metainfo.xml"
-grep -qF "<id>$id</id>" "$unpacked/share/metainfo/$id.metainfo.xml" || fail "the metainfo's id is not $id"
-grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
-    "$unpacked/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not launch $id.desktop"
-grep -qF "<release version=\"${version%-*}\"" "$unpacked/share/metainfo/$id.metainfo.xml" ||
+metainfo=$unpacked/share/metainfo/$id.metainfo.xml
+appstreamcli validate --no-net "$metainfo"
+grep -qF "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
+grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $id.desktop"
+grep -qF "<release version=\"${version%-*}\"" "$metainfo" ||
     fail "the metainfo has no release ${version%-*}"
 desktop-file-validate "$unpacked/share/applications/$id.desktop"
 lintian --fail-on error "$deb"
@@ -135,7 +137,8 @@ start_draw_and_exit() {
     main=$(xdotool search --onlyvisible --name '^The 62 world cup qualified groups$' | head -1)
     retry 100 one_window_of "$program" || fail "the title card stays open"
     xdotool mousemove --window "$main" 540 584 click 1
-    retry 50 xdotool search --onlyvisible --name '^Swedens group$' || fail "the draw shows no Sweden's group"
+    retry 50 xdotool search --onlyvisible --name '^Swedens group$' ||
+        fail "the draw shows no Sweden's group"
     xdotool mousemove --window "$main" 540 584 click 1
     retry 50 ended "$program" || fail "Exit does not end the program"
     wait "$program" || status=$?
@@ -145,10 +148,12 @@ start_draw_and_exit() {
 start_draw_and_exit "$unpacked/bin/worldcup-groups"
 
 $clean_root || exit 0
-mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' | awk '$2 == "bookworm" { print $1; exit }')
+mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' |
+    awk '$2 == "bookworm" { print $1; exit }')
 root=$(mktemp -d /var/tmp/worldcup-groups-root.XXXXXX)
 chmod 755 "$root" # apt downloads as its own user, who must reach the root's cache
 debootstrap --variant=minbase bookworm "$root" "${mirror:-http://deb.debian.org/debian/}"
 cp "$deb" "$root/tmp/"
-chroot "$root" apt-get install -y -q --no-install-recommends "/tmp/$(basename "$deb")"
+chroot "$root" apt-get install -y -q --no-install-recommends -o Dpkg::Use-Pty=0 \
+    "/tmp/$(basename "$deb")"
 start_draw_and_exit chroot "$root" /usr/bin/worldcup-groups
