@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     draw::ClockSource source; // the program's one source of chance, for every draw it makes
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"worldcup-groups"_qs);
-    QApplication::setDesktopFileName(u"worldcup-groups"_qs);
+    QApplication::setDesktopFileName(QStringLiteral(APP_ID));
     QApplication::setWindowIcon(ui::globeIcon());
 
     ui::showActive(new ui::Form1(source));

@@ -34,6 +34,10 @@ WINDOW_MANAGER_PACKAGES=(xvfb xauth x11-utils xdotool dbus openbox kwin-x11 kwin
 # the keys.
 SCREEN_READER_PACKAGES=(orca xdotool)
 
+# What making the Debian package and checking it needs: dpkg-shlibdeps and file for CPack's
+# Depends, the package and desktop-entry checkers, and a virtual display with a clicking hand.
+PACKAGE_PACKAGES=(dpkg-dev file lintian appstream xvfb xdotool)
+
 # What the fuzz targets need: clang, with libFuzzer and the sanitizers' runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 

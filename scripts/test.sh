@@ -2,8 +2,9 @@
 # Installs what is missing, checks the format, builds, and runs every check: the names a screen
 # reader speaks, read from outside; a typical run with the Orca screen reader, checking what it
 # speaks; stacking and activation under three real window managers; the team search fuzzed; the
-# windows under valgrind; then the whole suite, plain and again under ASan and UBSan; and the
-# draws that run on several threads under TSan.
+# windows under valgrind; then the whole suite, plain and again under ASan and UBSan; the Debian
+# package, also installed into a fresh Debian root; and the draws that run on several threads
+# under TSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -21,6 +22,7 @@ bash scripts/fuzz.sh
 bash scripts/valgrind.sh
 
 ctest --preset dev
+bash scripts/package.sh --clean-root
 
 configure_and_build asan
 ctest --preset asan

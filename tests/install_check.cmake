@@ -1,6 +1,8 @@
 # Installs the built program into a fresh prefix and checks what the desktop looks for there: the
-# program in bin, its menu entry in share/applications, and the globe as its icon in both sizes.
-# Usage: cmake -D BUILD_DIR=... -D PREFIX=... -D DESKTOP_FILE_VALIDATE=... -P install_check.cmake
+# program in bin, its menu entry in share/applications and its software-centre entry in
+# share/metainfo, both named by the program's id, and the globe as its icon in both sizes.
+# Usage: cmake -D BUILD_DIR=... -D PREFIX=... -D APP_ID=... -D DESKTOP_FILE_VALIDATE=...
+#        -P install_check.cmake
 
 set(name worldcup-groups)
 
@@ -12,7 +14,8 @@ if(NOT result EQUAL 0)
 endif()
 
 set(program "${PREFIX}/bin/${name}")
-set(entry "${PREFIX}/share/applications/${name}.desktop")
+set(entry "${PREFIX}/share/applications/${APP_ID}.desktop")
+set(metainfo "${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml")
 if(NOT EXISTS "${program}" OR IS_DIRECTORY "${program}")
     message(FATAL_ERROR "The program is not installed as ${program}")
 endif()
@@ -41,6 +44,9 @@ endforeach()
 if(NOT EXISTS "${entry}")
     message(FATAL_ERROR "The menu entry is not installed as ${entry}")
 endif()
+if(NOT EXISTS "${metainfo}")
+    message(FATAL_ERROR "The software-centre entry is not installed as ${metainfo}")
+endif()
 if(NOT DESKTOP_FILE_VALIDATE)
     message(FATAL_ERROR "desktop-file-validate is missing: apt-get install desktop-file-utils")
 endif()
@@ -53,4 +59,5 @@ file(STRINGS "${entry}" lines REGEX "^(Exec|Icon)=")
 if(NOT lines STREQUAL "Icon=${name};Exec=${name}")
     message(FATAL_ERROR "The menu entry's Exec and Icon do not name ${name}: ${lines}")
 endif()
-message(STATUS "Installed into ${PREFIX}: bin/${name}, ${name}.desktop, its icon in 16 and 32 pixels")
+message(STATUS "Installed into ${PREFIX}: bin/${name}, ${APP_ID}.desktop and .metainfo.xml, "
+               "its icon in 16 and 32 pixels")
