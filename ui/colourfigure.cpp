@@ -2,6 +2,7 @@
 
 #include "toolkit.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QTimer>
@@ -112,8 +113,12 @@ void DecoratedWindow::onActivation()
     m_figure->activate();
 }
 
-void DecoratedWindow::paintEvent(QPaintEvent *)
+void DecoratedWindow::paintEvent(QPaintEvent *event)
 {
+    // Stroking the wide line costs as much clipped as whole: a paint of a control's part alone,
+    // such as Sweden's blinking group number, leaves it out.
+    if (!event->region().intersects(m_figure->region()))
+        return;
     QPainter painter(this);
     m_figure->paint(painter);
 }

@@ -1,10 +1,12 @@
 #include "toolkit.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
 
@@ -23,6 +25,31 @@ QString addBundledFonts()
     return family;
 }
 
+// The platform's style, drawing every window and control for white paper.
+class PaperStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::polish;
+    using QProxyStyle::QProxyStyle;
+
+    void polish(QPalette &palette) override
+    {
+        QProxyStyle::polish(palette);
+        palette.setColor(QPalette::Window, Qt::white);
+    }
+};
+
+// Makes white the application's own window colour, before the program's first window fills in.
+// Set on a window instead, it would give each of the window's controls a palette of its own, and
+// the style, which keys the pictures of frames and buttons it keeps by palette, would draw every
+// one of them afresh; coming from the style, it leaves the one application palette that every
+// widget shares.
+void useWhitePaper()
+{
+    if (!dynamic_cast<PaperStyle *>(QApplication::style()))
+        QApplication::setStyle(new PaperStyle(QApplication::style()->name()));
+}
+
 } // namespace
 
 QFont designFont(const QString &family, qreal points, bool bold)
@@ -39,10 +66,12 @@ QFont designFont(const QString &family, qreal points, bool bold)
 
 void setBackground(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 {
+    widget->setAutoFillBackground(true);
+    if (widget->palette().color(role) == colour)
+        return; // inherited, and shared with the other widgets
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
     widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 QIcon globeIcon()
@@ -126,6 +155,7 @@ QPointer<QWidget> ProgramWindow::s_lastActive;
 ProgramWindow::ProgramWindow(QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
+    useWhitePaper();
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(designFont(u"MS Sans Serif"_qs, 8.25));
 }

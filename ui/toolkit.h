@@ -28,7 +28,8 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
 // metric twin of both that the program carries: Liberation Sans.
 QFont designFont(const QString &family, qreal points, bool bold = false);
 
-// Sets the colour a widget fills its background with; its controls keep their own colours.
+// Sets the colour a widget fills its background with; its controls keep their own colours. The
+// program's windows are white already, and its controls are drawn for white.
 void setBackground(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
 
 // The program's icon: the globe, showing the Americas.
@@ -61,8 +62,9 @@ void showActive(QWidget *window);
 // Closes a window and hands the activation back to the one it came from.
 void closeAndReturn(QWidget *closing, QWidget *returnTo);
 
-// A top-level window of the program. It closes for good, and tells apart becoming the program's
-// active window from a mere return to the program: only the first calls onActivation().
+// A top-level window of the program, white unless set otherwise. It closes for good, and tells
+// apart becoming the program's active window from a mere return to the program: only the first
+// calls onActivation().
 class ProgramWindow : public QWidget
 {
     Q_OBJECT
