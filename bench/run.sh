@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the program against references built in the same tree, side by side in one run, and
-# prints one table with a guide to reading it. Run by hand on a quiet machine; it takes about four
+# prints one table with a guide to reading it. Run by hand on a quiet machine; it takes about five
 # minutes after the build.
 # Usage: bash bench/run.sh
 # Installs what is missing (as root), builds the benchmarks into build-bench (Release), and runs

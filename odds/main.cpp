@@ -136,9 +136,12 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    // Options are read with one dash as with two, so either asks for the heatmap.
     const std::unique_ptr<QCoreApplication> app = createApplication(
         std::any_of(arguments.begin(), arguments.end(),
-            [](const QString &argument) { return argument.startsWith(u"--heatmap"); }),
+            [](const QString &argument) {
+                return argument.startsWith(u"-heatmap") || argument.startsWith(u"--heatmap");
+            }),
         argv[0]);
     QCoreApplication::setApplicationName(u"draw-odds"_qs);
     const QList<Team> teams = catalogueTeams();

@@ -17,12 +17,13 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
-# Not games: Debian keeps those in /usr/games, and the program plays no game, it shows a draw.
+# Section x11, not games: Debian keeps the programs of that section in /usr/games.
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
-# Depends comes from the libraries the programs link, through dpkg-shlibdeps (dpkg-dev). The Qt
-# platform plugins they load at run time need nothing more: xcb and offscreen come with
-# libqt6gui6.
+# Depends comes from the libraries the programs link, through dpkg-shlibdeps (dpkg-dev). Of the Qt
+# platform plugins they load at run time, xcb and offscreen come with libqt6gui6; Wayland's, for
+# a session without X11, comes with qt6-wayland.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 # Debian wants the licence and a changelog in the package's documentation folder; the changelog
 # is compressed the way Debian's tools do it, without a time stamp.

@@ -86,6 +86,8 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     [[ ", $depends," == *", $library ("* ]] || fail "Depends lacks $library: $depends"
 done
 [[ $depends != *fonts-* ]] || fail "Depends names a font package: $depends"
+# Wayland's platform plugin, which Qt loads only on a session without X11.
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 
 dpkg -x "$deb" "$scratch/unpacked"
 unpacked=$scratch/unpacked/usr

@@ -22,7 +22,12 @@ bash scripts/fuzz.sh
 bash scripts/valgrind.sh
 
 ctest --preset dev
-bash scripts/package.sh --clean-root
+# The clean Debian root takes root and the network; without root only the package is checked.
+if [ "$(id -u)" -eq 0 ]; then
+    bash scripts/package.sh --clean-root
+else
+    bash scripts/package.sh
+fi
 
 configure_and_build asan
 ctest --preset asan

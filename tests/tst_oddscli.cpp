@@ -271,6 +271,8 @@ void TestOddsCli::writesFilesToStandardOutput_data()
     QTest::newRow("csv to /dev/stdout")
         << u"--csv"_qs << u"/dev/stdout"_qs << QByteArray("team,pot,rank,group,");
     QTest::newRow("heatmap to -, as PNG") << u"--heatmap"_qs << u"-"_qs << QByteArray("\x89PNG");
+    QTest::newRow("heatmap asked for with one dash")
+        << u"-heatmap"_qs << u"-"_qs << QByteArray("\x89PNG");
 }
 
 // The file takes standard output to itself, and the report makes way to standard error.

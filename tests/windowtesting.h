@@ -27,7 +27,7 @@ protected:
     }
 };
 
-// The draws of the window tests: seeded, so that a failure meets the same teams again.
+// The draws of the window tests: seeded, so that a run of the same tests meets the same teams.
 inline draw::SeededSource &testSource()
 {
     static draw::SeededSource source(2007);

@@ -129,8 +129,8 @@ Form1::Form1(draw::UniformSource &source)
 
     m_resultLabel = addLabel(this, u"Label1"_qs, QString(), twipsRect(7320, 360, 4335, 375),
         designFont(u"MS Sans Serif"_qs, 12, true));
-    m_resultLabel->setAccessibleDescription(
-        u"Search result"_qs); // spoken by its caption, the result
+    // Its name is its caption, the result, which a search also announces.
+    m_resultLabel->setAccessibleDescription(u"Search result"_qs);
     List1 = new QListWidget(this);
     List1->setObjectName(u"List1"_qs);
     List1->setAccessibleName(u"Sweden's group"_qs);
