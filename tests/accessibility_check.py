@@ -203,6 +203,9 @@ def main():
                 press(search)
                 check(f"the search result is spoken: {expected}",
                       wait_for(lambda: expected in spoken, 5), str(spoken))
+                shown = named(main_window, expected, pyatspi.ROLE_LABEL)
+                check("the result is read where it is shown, in the main window",
+                      shown is not None and showing(shown))
 
         knockout = named(main_window, "Knockout matches", pyatspi.ROLE_PUSH_BUTTON)
         if check("the knockout button is named by its caption", knockout is not None):

@@ -65,14 +65,29 @@ void collectShown(QAccessibleInterface *face, const QString &path,
     }
 }
 
-// Whether a screen reader speaks the control unasked, with no ancestor before it, when it shows:
-// a notification of the application's own.
-bool announces(QObject *control, const QString &text)
+// What a screen reader is told while this lives, as Qt tells it of a widget that takes the focus
+// or shows: each move of the focus, as "focus" and the focused control's name, and each showing
+// of a notification of the application's own, which a screen reader speaks unasked, as
+// "notification" and its name at that moment.
+class Told : public QObject
 {
-    QAccessibleInterface *face = accessible(control);
-    return face->role() == QAccessible::Notification && face->text(QAccessible::Name) == text
-        && !face->state().invisible && face->parent() == accessible(qApp);
-}
+public:
+    Told() { qApp->installEventFilter(this); }
+
+    QStringList said;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        QAccessibleInterface *face = watched->isWidgetType() ? accessible(watched) : nullptr;
+        if (face && event->type() == QEvent::FocusIn)
+            said.append(u"focus "_qs + face->text(QAccessible::Name));
+        else if (face && event->type() == QEvent::Show && face->parent() == accessible(qApp)
+            && face->role() == QAccessible::Notification)
+            said.append(u"notification "_qs + face->text(QAccessible::Name));
+        return false;
+    }
+};
 
 } // namespace
 
@@ -218,16 +233,29 @@ void TestAccessibility::searchResultIsSpoken()
     QFETCH(QString, country);
     QFETCH(bool, found);
     generateGroups(m_main);
+    ui::showActive(m_main); // back from Sweden's group, where the focus moves
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
     auto *result = m_main->findChild<QLabel *>(u"Label1"_qs);
     QCOMPARE(accessible(result)->text(QAccessible::Description), u"Search result");
-    QVERIFY(!announces(result, QString())); // nothing to say before the first search
+    auto *announcer = m_main->findChild<QLabel *>(u"announcer"_qs);
+    QVERIFY(announcer && announcer->isHidden()); // nothing to say before the first search
     m_main->textrSökt->setText(country);
+    Told told;
     button(u"Search3"_qs)->click();
     const QString caption = found
         ? u"The search team are in group "_qs + QString::number(m_main->lagNr)
         : u"Can't found the team!"_qs;
     QCOMPARE(result->text(), caption);
-    QVERIFY(announces(result, caption));
+    // Spoken once, after the focus has moved to the found box, whose speech would cut it off.
+    QStringList expected { u"notification "_qs + caption };
+    if (found)
+        expected.prepend(u"focus Group "_qs + QString::number(m_main->lagNr));
+    QCOMPARE(told.said, expected);
+    // The result stays where it is shown, for a screen reader's review of the window.
+    QCOMPARE(accessible(result)->role(), QAccessible::StaticText);
+    QCOMPARE(accessible(result)->parent(), accessible(m_main));
+    QCOMPARE(spokenName(result), caption);
+    QVERIFY(!accessible(result)->state().invisible);
 }
 
 void TestAccessibility::drawLeavesTheBoxTextsAlone()
@@ -251,9 +279,11 @@ void TestAccessibility::revealSpeaksEachMember()
     auto *announcer = sweden->findChild<QLabel *>(u"announcer"_qs);
     QVERIFY(announcer->isHidden() && announcer->text().isEmpty()); // never seen
     for (int shown = 0; shown < m_main->List1->count(); ++shown) {
+        Told told;
         tick(sweden, u"Timer1"_qs);
-        QVERIFY(announces(announcer, m_main->List1->item(shown)->text()));
         tick(sweden, u"Timer2"_qs); // the blinking number is never spoken
+        QCOMPARE(
+            told.said, QStringList { u"notification "_qs + m_main->List1->item(shown)->text() });
         QVERIFY(accessible(sweden->findChild<QLabel *>(u"Label2"_qs))->role()
             != QAccessible::Notification);
     }

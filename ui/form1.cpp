@@ -129,7 +129,8 @@ Form1::Form1(draw::UniformSource &source)
 
     m_resultLabel = addLabel(this, u"Label1"_qs, QString(), twipsRect(7320, 360, 4335, 375),
         designFont(u"MS Sans Serif"_qs, 12, true));
-    // Its name is its caption, the result, which a search also announces.
+    // Its name is its caption, so that a screen reader's review of the window reads the result
+    // where it is shown; the announcer speaks it once, when a search makes it.
     m_resultLabel->setAccessibleDescription(u"Search result"_qs);
     List1 = new QListWidget(this);
     List1->setObjectName(u"List1"_qs);
@@ -138,6 +139,7 @@ Form1::Form1(draw::UniformSource &source)
     List1->hide();
     addLabel(this, u"Label2"_qs, u"Based on FIFA:s ranking from April 2007"_qs, 480, 8520, font());
     addLabel(this, u"Label22"_qs, creditText(), 10320, 8520, font());
+    m_announcer = addAnnouncer(this);
 
     connect(m_generateButton, &QPushButton::clicked, this, &Form1::generateClicked);
     connect(m_searchButton, &QPushButton::clicked, this, &Form1::searchClicked);
@@ -211,7 +213,7 @@ void Form1::searchClicked()
     if (result.focusBox >= 0)
         m_groupBoxes[result.focusBox]->setFocus();
     // After the focus has moved: a screen reader's speech for the new focus would cut it off.
-    announce(m_resultLabel, result.caption);
+    announce(m_announcer, result.caption);
 }
 
 void Form1::knockOutClicked()

@@ -54,6 +54,7 @@ private:
     QPushButton *m_knockOutButton;
     QPushButton *m_searchButton;
     QLabel *m_resultLabel;
+    QLabel *m_announcer; // speaks the result of a search
 
     QList<QPointer<QWidget>> m_opened;
     draw::UniformSource &m_source;
