@@ -166,6 +166,23 @@ def typical_run(check, speech, display, program):
     check('"Show all groups" gives the focus to the search box',
           speech.wait(r"^Country to search for", 5)[0] is not None, str(speech.texts()))
 
+    # Tab through the boxes, each of which selects its text: a box is spoken by its group, as its
+    # label and as the text it shows, then by what it holds; the selection is not spoken.
+    speech.quiet()
+    keys(display, "Tab", "Tab")
+    speech.wait(r"^Group 1 editable combo box", 5)
+    speech.quiet()
+    speech.step()
+    keys(display, "Tab")
+    speech.wait(r" from ", 5)
+    speech.quiet()
+    said = [text for text in speech.texts() if text != "tab"]
+    check("Tab to the next box speaks its group, then what it holds, and nothing else",
+          said[:2] == ["Group 2 editable combo box.", "Group 2."] and len(said) == 3
+          and said[2].count(" from ") in (3, 4), str(speech.texts()))
+    keys(display, "shift+Tab", "shift+Tab", "shift+Tab")
+    speech.wait(r"^Country to search for", 5)
+
     speech.quiet()
     speech.step()
     type_text(display, "xyz")

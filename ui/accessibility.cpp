@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QVariant>
 
@@ -83,7 +84,35 @@ protected:
     }
 };
 
+// The field of the UntoldSelection alive, and the news handler before it: Qt's own delivery to the
+// screen reader, unless another was installed.
+const QObject *untoldField = nullptr;
+QAccessible::UpdateHandler handlerBefore = nullptr;
+
+void tellAllButSelection(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::TextSelectionChanged && event->object() == untoldField)
+        return;
+    // Sent on as if this handler were not there. Qt takes in news of a list's rows before its
+    // handler, so it would take in such news twice here; the handling of a focus event brings none.
+    QAccessible::installUpdateHandler(handlerBefore);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(tellAllButSelection);
+}
+
 } // namespace
+
+UntoldSelection::UntoldSelection(const QLineEdit *field)
+{
+    handlerBefore = QAccessible::installUpdateHandler(tellAllButSelection);
+    untoldField = field;
+}
+
+UntoldSelection::~UntoldSelection()
+{
+    QAccessible::installUpdateHandler(handlerBefore);
+    untoldField = nullptr;
+}
 
 void speakCurrentEntryOnFocus(QAbstractItemView *list)
 {

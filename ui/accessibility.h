@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QAbstractItemView;
 class QLabel;
+class QLineEdit;
 class QString;
 class QWidget;
 
@@ -23,5 +26,17 @@ QLabel *addAnnouncer(QWidget *parent);
 // A list that tells a screen reader its current entry when it takes the focus, as it does when the
 // entry changes, so that the entry is spoken and the first Down goes on from it.
 void speakCurrentEntryOnFocus(QAbstractItemView *list);
+
+// While it lives, a screen reader hears nothing of the field's selection. Qt tells of the selection
+// a focus event makes or takes away, as a Tab into a box selects its text, before it tells of the
+// focus, and a screen reader would speak "Text unselected" for the control left, and the text and
+// "selected", before it names the control reached.
+class UntoldSelection
+{
+public:
+    explicit UntoldSelection(const QLineEdit *field);
+    ~UntoldSelection();
+    Q_DISABLE_COPY_MOVE(UntoldSelection)
+};
 
 } // namespace ui

@@ -54,6 +54,21 @@ public:
         view()->setAccessibleName(accessibleName());
         QComboBox::showPopup();
     }
+
+protected:
+    // A Tab into the box selects its text, and a move away unselects it, which a screen reader
+    // need not hear: it hears the box's name and members as the box takes the focus.
+    void focusInEvent(QFocusEvent *event) override
+    {
+        const UntoldSelection untold(lineEdit());
+        QComboBox::focusInEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        const UntoldSelection untold(lineEdit());
+        QComboBox::focusOutEvent(event);
+    }
 };
 
 // A group's box: an edit field over the drop-down list of the group's members. What is typed there
