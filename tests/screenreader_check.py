@@ -166,11 +166,11 @@ def typical_run(check, speech, display, program):
     check('"Show all groups" gives the focus to the search box',
           speech.wait(r"^Country to search for", 5)[0] is not None, str(speech.texts()))
 
-    # Tab through the boxes, each of which selects its text: a box is spoken by its group, as its
-    # label and as the text it shows, then by what it holds; the selection is not spoken.
+    # Tab through the boxes, each of which selects its text: a box is spoken by its group, once,
+    # then by what it holds; the text it shows, the group's name again, and the selection are not.
     speech.quiet()
     keys(display, "Tab", "Tab")
-    speech.wait(r"^Group 1 editable combo box", 5)
+    speech.wait(r"^Group 1 combo box", 5)
     speech.quiet()
     speech.step()
     keys(display, "Tab")
@@ -178,8 +178,24 @@ def typical_run(check, speech, display, program):
     speech.quiet()
     said = [text for text in speech.texts() if text != "tab"]
     check("Tab to the next box speaks its group, then what it holds, and nothing else",
-          said[:2] == ["Group 2 editable combo box.", "Group 2."] and len(said) == 3
-          and said[2].count(" from ") in (3, 4), str(speech.texts()))
+          said[:1] == ["Group 2 combo box."] and len(said) == 2
+          and said[1].count(" from ") in (3, 4), str(speech.texts()))
+    members = said[1].rstrip(".").split(", ") if len(said) == 2 else []
+    # A member chosen from the box's list is spoken in the list, then as the box shows it.
+    alone = rf"^{re.escape(members[1])}\.?$" if len(members) > 1 else "^$"
+    speech.step()
+    keys(display, "alt+Down")
+    speech.wait(r"^List with", 5)
+    speech.quiet()
+    keys(display, "Down")
+    in_list, _ = speech.wait(alone, 5)
+    speech.quiet()
+    speech.step()
+    keys(display, "Return")
+    in_box, _ = speech.wait(alone, 5)
+    check("a member chosen from the box's list is spoken in the list, then as the box shows it",
+          in_list is not None and in_box is not None, str(speech.texts()))
+    speech.quiet()
     keys(display, "shift+Tab", "shift+Tab", "shift+Tab")
     speech.wait(r"^Country to search for", 5)
 
@@ -211,7 +227,7 @@ def typical_run(check, speech, display, program):
           at is not None and focus is not None and at >= focus, str(speech.texts()))
     said = " ".join(speech.texts())
     check("the found box is spoken with its members",
-          "Sweden from North Europe" in said and said.count(f"Group {group}") == 1 + 1, said)
+          "Sweden from North Europe" in said and said.count(f"Group {group}") == 1, said)
 
     # Back over the boxes before Sweden's, the search button and box, to the knockout button.
     speech.quiet()

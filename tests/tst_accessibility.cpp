@@ -122,6 +122,11 @@ private:
 void TestAccessibility::initTestCase()
 {
     hideRaiseWarnings();
+    // As with a screen reader listening: the interface of every control Qt tells of is made at
+    // once, from the program's start.
+    QAccessible::setActive(true);
+    QAccessible::installUpdateHandler(
+        [](QAccessibleEvent *event) { event->accessibleInterface(); });
 }
 
 void TestAccessibility::init()
@@ -152,6 +157,10 @@ void TestAccessibility::groupBoxesAreSpokenAsTheirGroup()
         auto *number = m_main->findChild<QLabel *>(u"Label(%1)"_qs.arg(i));
         QCOMPARE(spokenName(box), group);
         QCOMPARE(spokenName(box->lineEdit()), group);
+        // Without its edit field, whose text is the group's name again.
+        QCOMPARE(accessible(box)->role(), QAccessible::ComboBox);
+        QCOMPARE(accessible(box)->childCount(), 1);
+        QCOMPARE(accessible(box)->child(0)->object(), box->view());
         // The label a screen reader speaks with the box: the group's name, shown as its number.
         QCOMPARE(related(box, QAccessible::Label), QList<QObject *> { number });
         QCOMPARE(related(number, QAccessible::Labelled), QList<QObject *> { box });

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -32,6 +33,33 @@ public:
     }
 };
 
+// An editable box presented as one without its edit field: by its name, its description and its
+// list. A screen reader speaks a box by its label, then by the text of its field, which here would
+// say the name twice.
+class BoxWithoutField : public QAccessibleWidget
+{
+public:
+    explicit BoxWithoutField(QComboBox *box)
+        : QAccessibleWidget(box, QAccessible::ComboBox)
+    {
+    }
+
+    int childCount() const override { return 1; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() == list() ? 0 : -1;
+    }
+
+private:
+    QAbstractItemView *list() const { return static_cast<QComboBox *>(widget())->view(); }
+};
+
 // Qt's own interfaces fix the role by the class; this one takes the role the widget carries.
 QAccessibleInterface *interfaceByRole(const QString &, QObject *object)
 {
@@ -41,6 +69,8 @@ QAccessibleInterface *interfaceByRole(const QString &, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     if (role.value<QAccessible::Role>() == QAccessible::Notification)
         return new ProgramNotification(widget);
+    if (auto *box = qobject_cast<QComboBox *>(widget))
+        return new BoxWithoutField(box);
     return new QAccessibleWidget(widget, role.value<QAccessible::Role>());
 }
 
@@ -51,12 +81,14 @@ void presentAs(QWidget *widget, QAccessible::Role role)
         return true;
     }();
     Q_UNUSED(installed);
-    widget->setProperty(roleProperty, QVariant::fromValue(role));
-    // An interface made before, for a change of a caption or a name, keeps Qt's role: it goes,
-    // and the next one asked for comes from the factory.
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
-    if (face->role() != role)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    const QVariant presented = QVariant::fromValue(role);
+    if (widget->property(roleProperty) == presented)
+        return;
+    widget->setProperty(roleProperty, presented);
+    // An interface made before, for a change of a caption or a name, is Qt's own: it goes, and the
+    // next one asked for comes from the factory.
+    QAccessible::deleteAccessibleInterface(
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
 }
 
 // Tells a screen reader of the list's current entry once the list has the focus. A list that takes
@@ -117,6 +149,11 @@ UntoldSelection::~UntoldSelection()
 void speakCurrentEntryOnFocus(QAbstractItemView *list)
 {
     list->installEventFilter(new CurrentEntryOnFocus(list));
+}
+
+void presentWithoutField(QComboBox *box)
+{
+    presentAs(box, QAccessible::ComboBox);
 }
 
 void readLabelsOnOpen(QWidget *window)

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 class QAbstractItemView;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QString;
@@ -13,6 +14,10 @@ namespace ui {
 // A window that a screen reader presents as a dialog: it reads the window's visible labels when
 // the window opens.
 void readLabelsOnOpen(QWidget *window);
+
+// An editable box whose text is its name, spoken once: a screen reader hears of its name, then
+// its description, and a choice from its list, but not of the edit field.
+void presentWithoutField(QComboBox *box);
 
 // Has a screen reader speak the text at once through a label, with no change a sighted user can
 // see: the text becomes the label's spoken name, and the label, presented as a notification, is

@@ -31,15 +31,16 @@ QString groupName(int group)
     return u"Group "_qs + QString::number(group);
 }
 
-// A screen reader speaks a box by its label: on Linux the box's own name is the text it shows,
-// and its label is the one whose buddy it is. The label shows the bare number but is spoken as
-// the group's name; the box and its edit field carry that name too, for the other platforms.
+// A screen reader speaks a box by its label, the one whose buddy it is, which shows the bare
+// number but is spoken as the group's name; the box and its edit field carry that name too. The
+// edit field, whose text is the name again, is left out of what a screen reader speaks.
 void nameGroup(QComboBox *box, QLabel *number, const QString &name)
 {
     box->setAccessibleName(name);
     box->lineEdit()->setAccessibleName(name);
     number->setAccessibleName(name);
     number->setBuddy(box);
+    presentWithoutField(box);
 }
 
 // A group's box, whose drop-down list, made when it first drops down, a screen reader speaks by
