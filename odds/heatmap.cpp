@@ -1,5 +1,6 @@
 #include "heatmap.h"
 
+#include "bundledfonts.h"
 #include "catalogue.h"
 #include "potodds.h"
 
@@ -25,9 +26,12 @@ constexpr double scaleTop = 0.18; // the largest chance, pot 4's ends in group 2
 constexpr std::array legendTicks { 0, 1, 2, 5, 10, 15 }; // in percent
 const QColor impossibleColour(0xdd, 0xdd, 0xdd);
 
+// In the fonts the tool carries, unhinted: a machine's hinting settings would move the glyphs
+// and change the widths the layout is measured from.
 QFont pixelFont(int pixels, bool bold = false)
 {
-    QFont font(u"Liberation Sans"_qs);
+    QFont font(bundledFontFamily());
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

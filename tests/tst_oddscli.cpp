@@ -55,6 +55,7 @@ private Q_SLOTS:
     void csvHasALineForEveryTeamAndGroup();
     void heatmapDecodesAtItsStatedSize_data();
     void heatmapDecodesAtItsStatedSize();
+    void heatmapLooksTheSameWithoutSystemFonts();
     void ctrlCKeepsTheDrawsSoFar();
 
 private:
@@ -217,11 +218,13 @@ void TestOddsCli::writesSpecialFilesStraightThrough_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("csv into a FIFO") << u"--csv"_qs << u"fifo"_qs << 0 << u"Wrote the odds"_qs;
+    QTest::newRow("csv into a FIFO")
+        << u"--csv"_qs << u"fifo"_qs << 0 << u"Wrote the odds of every team and group to %1."_qs;
     QTest::newRow("heatmap into a FIFO")
-        << u"--heatmap"_qs << u"fifo"_qs << 0 << u"Wrote the heatmap"_qs;
+        << u"--heatmap"_qs << u"fifo"_qs << 0 << u"pixels, to %1."_qs;
     QTest::newRow("csv into the null device")
-        << u"--csv"_qs << u"/dev/null"_qs << 0 << u"Wrote the odds"_qs;
+        << u"--csv"_qs << u"/dev/null"_qs << 0
+        << u"Wrote the odds of every team and group to %1."_qs;
     QTest::newRow("csv into a full device")
         << u"--csv"_qs << u"/dev/full"_qs << 1 << u"cannot write %1: No space left on device"_qs;
     QTest::newRow("heatmap into a full device") << u"--heatmap"_qs << u"/dev/full"_qs << 1
@@ -450,6 +453,20 @@ void TestOddsCli::heatmapDecodesAtItsStatedSize()
     QCOMPARE(image.size(), QSize(stated.captured(1).toInt(), stated.captured(2).toInt()));
     QVERIFY(image.height() > 207 * 8); // a row for every team, tall enough to read
     QVERIFY(image.width() > 62 * 8);
+}
+
+// Its texts are drawn in the fonts the tool carries, whatever fonts the machine has.
+void TestOddsCli::heatmapLooksTheSameWithoutSystemFonts()
+{
+    const QStringList draws { u"--draws"_qs, u"10"_qs, u"--seed"_qs, u"1"_qs };
+    const QString withFonts = m_dir.filePath(u"with-fonts.png"_qs);
+    const QString withoutFonts = m_dir.filePath(u"without-fonts.png"_qs);
+    QCOMPARE(run(draws + QStringList { u"--heatmap"_qs, withFonts }).exitCode, 0);
+    QCOMPARE(run(draws + QStringList { u"--heatmap"_qs, withoutFonts },
+                 { u"FONTCONFIG_FILE=" NO_FONTS_CONF ""_qs })
+                 .exitCode,
+        0);
+    QCOMPARE(QImage(withoutFonts), QImage(withFonts));
 }
 
 void TestOddsCli::ctrlCKeepsTheDrawsSoFar()

@@ -1,8 +1,9 @@
 #include "toolkit.h"
 
+#include "bundledfonts.h"
+
 #include <QApplication>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,17 +14,6 @@
 namespace ui {
 
 namespace {
-
-// Registers the fonts the program carries and gives their family.
-QString addBundledFonts()
-{
-    QString family;
-    for (const QString &file :
-        { u":/fonts/LiberationSans-Regular.ttf"_qs, u":/fonts/LiberationSans-Bold.ttf"_qs })
-        family = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file))
-                     .value(0);
-    return family;
-}
 
 // The platform's style, drawing every window and control for white paper.
 class PaperStyle : public QProxyStyle
@@ -57,8 +47,7 @@ QFont designFont(const QString &family, qreal points, bool bold)
     // Both design families are drawn in the bundled twin, whatever a machine has under their
     // names: a bitmap "MS Sans Serif" from elsewhere would not fit the designed places.
     Q_ASSERT(family == u"MS Sans Serif" || family == u"Arial");
-    static const QString twin = addBundledFonts();
-    QFont font(twin);
+    QFont font(bundledFontFamily());
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
