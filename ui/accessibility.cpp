@@ -60,7 +60,8 @@ private:
     QAbstractItemView *list() const { return static_cast<QComboBox *>(widget())->view(); }
 };
 
-// Qt's own interfaces fix the role by the class; this one takes the role the widget carries.
+// Qt's own interfaces fix the role by the class; this one takes the role the widget carries, and
+// for a box, leaves its edit field out.
 QAccessibleInterface *interfaceByRole(const QString &, QObject *object)
 {
     const QVariant role = object ? object->property(roleProperty) : QVariant();
