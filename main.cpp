@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QProcessEnvironment>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char *argv[])
 {
     const QString platform = ui::windowingPlatform(QProcessEnvironment::systemEnvironment());
@@ -12,7 +14,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
     draw::ClockSource source; // the program's one source of chance, for every draw it makes
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"worldcup-groups"_qs);
+    QApplication::setApplicationName(u"worldcup-groups"_s);
     QApplication::setDesktopFileName(QStringLiteral(APP_ID));
     QApplication::setWindowIcon(ui::globeIcon());
 

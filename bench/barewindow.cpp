@@ -27,13 +27,15 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The program's font, the bundled twin of the designed MS Sans Serif, registered as it registers
 // it.
 QFont programFont(qreal points, bool bold = false)
 {
-    return ui::designFont(u"MS Sans Serif"_qs, points, bold);
+    return ui::designFont(u"MS Sans Serif"_s, points, bold);
 }
 
 // A label at a place in twips, sized to its caption, in the window's font.
@@ -58,8 +60,8 @@ QPushButton *addButton(QWidget &window, const QString &caption, QRect place)
 void addText(QWidget &window)
 {
     window.setFont(programFont(8.25));
-    addLabel(window, u"Based on FIFA:s ranking from April 2007"_qs, 480, 8520);
-    addButton(window, u"Generate the groups"_qs, ui::twipsRect(6720, 8520, 2775, 495));
+    addLabel(window, u"Based on FIFA:s ranking from April 2007"_s, 480, 8520);
+    addButton(window, u"Generate the groups"_s, ui::twipsRect(6720, 8520, 2775, 495));
 }
 
 // The rest of the main window's controls, at their places, made the way Qt makes them by default.
@@ -69,14 +71,14 @@ void addPlainControls(QWidget &window)
         const int column = i % 4, row = i / 4;
         auto *box = new QComboBox(&window);
         box->setEditable(true);
-        box->setEditText(u"Group %1"_qs.arg(i + 1));
+        box->setEditText(u"Group %1"_s.arg(i + 1));
         box->setGeometry(ui::twipsRect(600 + 3000 * column, 840 + 480 * row, 2535, 315));
         addLabel(window, QString::number(i + 1), 360 + 3000 * column, 960 + 480 * row);
     }
-    addButton(window, u"Exit"_qs, ui::twipsRect(6720, 8520, 2775, 495))->hide();
-    addButton(window, u"Knockout matches"_qs, ui::twipsRect(3600, 8520, 2775, 495))
+    addButton(window, u"Exit"_s, ui::twipsRect(6720, 8520, 2775, 495))->hide();
+    addButton(window, u"Knockout matches"_s, ui::twipsRect(3600, 8520, 2775, 495))
         ->setEnabled(false);
-    addButton(window, u"Search for country"_qs, ui::twipsRect(3960, 240, 3015, 495))->hide();
+    addButton(window, u"Search for country"_s, ui::twipsRect(3960, 240, 3015, 495))->hide();
     auto *search = new QLineEdit(&window);
     search->setFont(programFont(12, true));
     search->setGeometry(ui::twipsRect(600, 315, 2895, 420));
@@ -87,7 +89,7 @@ void addPlainControls(QWidget &window)
     auto *list = new QListWidget(&window);
     list->setGeometry(ui::twipsRect(8040, 240, 2295, 450));
     list->hide();
-    addLabel(window, u"By the draw team"_qs, 10320, 8520);
+    addLabel(window, u"By the draw team"_s, 10320, 8520);
 }
 
 // A window that fills a band along its edges with a colour that changes on every tick.

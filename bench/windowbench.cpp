@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QWidget *topLevel(const QString &name)
@@ -34,7 +36,7 @@ QWidget *topLevel(const QString &name)
 // As a click on its white panel does.
 void closeSplash()
 {
-    if (QWidget *splash = topLevel(u"frmSplash"_qs))
+    if (QWidget *splash = topLevel(u"frmSplash"_s))
         splash->close();
 }
 
@@ -59,7 +61,7 @@ void measureClick(QWidget *mainWindow)
 
         QElapsedTimer timer;
         timer.start();
-        click(mainWindow, u"Generate"_qs);
+        click(mainWindow, u"Generate"_s);
         bench::report("click_us", timer.nsecsElapsed() / 1e3);
         QApplication::quit();
     });
@@ -68,9 +70,9 @@ void measureClick(QWidget *mainWindow)
 void openEveryWindowAndMeasure(QWidget *mainWindow, int seconds)
 {
     closeSplash();
-    click(mainWindow, u"Generate"_qs);
-    click(mainWindow, u"KnockOut"_qs);
-    QWidget *knockout = topLevel(u"Form3"_qs);
+    click(mainWindow, u"Generate"_s);
+    click(mainWindow, u"KnockOut"_s);
+    QWidget *knockout = topLevel(u"Form3"_s);
     new bench::FirstFrame(
         knockout, [knockout, seconds] { bench::measureProcessorTime(knockout, seconds); });
 }
@@ -83,8 +85,8 @@ int main(int argc, char *argv[])
     draw::ClockSource source; // as the program draws
     QApplication app(argc, argv);
     start.applicationMade();
-    QApplication::setApplicationName(u"worldcup-groups"_qs);
-    QApplication::setDesktopFileName(u"worldcup-groups"_qs);
+    QApplication::setApplicationName(u"worldcup-groups"_s);
+    QApplication::setDesktopFileName(u"worldcup-groups"_s);
     QApplication::setWindowIcon(ui::globeIcon());
 
     const QString mode = argc >= 2 ? QString::fromLocal8Bit(argv[1]) : QString();

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QList<QStringList> drawnBoxes()
@@ -29,8 +31,8 @@ void search(const QString &text)
     qint16 foundTeam = draw::falseFlag;
     const draw::SearchResult result = draw::searchTeam(text, boxes, foundTeam);
     const QString expected = result.focusBox == -1
-        ? u"Can't found the team!"_qs
-        : u"The search team are in group "_qs + QString::number(result.focusBox + 1);
+        ? u"Can't found the team!"_s
+        : u"The search team are in group "_s + QString::number(result.focusBox + 1);
     if (result.focusBox < -1 || result.focusBox >= draw::groupCount || result.caption != expected
         || foundTeam != draw::falseFlag)
         qFatal("searching for \"%s\" gave \"%s\", focus on box %d, foundTeam %d",

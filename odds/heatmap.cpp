@@ -11,6 +11,8 @@
 #include <array>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace odds {
 namespace {
 
@@ -85,18 +87,17 @@ public:
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setPen(Qt::black);
         painter.setFont(pixelFont(16, true));
-        painter.drawText(
-            margin, margin + 14, u"Chance of each team to be drawn into each group"_qs);
+        painter.drawText(margin, margin + 14, u"Chance of each team to be drawn into each group"_s);
         painter.setFont(pixelFont(11));
         painter.drawText(margin, margin + 32,
             u"The exact odds of the draw: a row for each team by pot and seeding rank, "
-            u"a column for each group."_qs);
+            u"a column for each group."_s);
         paintLegend(painter, margin + 44);
         paintGroupNumbers(painter, headerTop + 2 * rowHeight, true);
         int y = headerTop + headerHeight;
         for (int pot = 1; pot <= draw::potCount; ++pot) {
             painter.setFont(pixelFont(12, true));
-            painter.drawText(margin, y + potHeadingHeight - 6, u"Pot %1"_qs.arg(pot));
+            painter.drawText(margin, y + potHeadingHeight - 6, u"Pot %1"_s.arg(pot));
             y += potHeadingHeight;
             for (const Team &team : m_teams) {
                 if (team.pot == pot) {
@@ -162,7 +163,7 @@ private:
         for (int group = 1; group <= draw::groupCount; ++group)
             painter.drawText(cell(group, y), Qt::AlignCenter, QString::number(group));
         painter.drawText(QRect(margin, y, m_labelWidth, rowHeight),
-            Qt::AlignRight | Qt::AlignVCenter, u"Group"_qs);
+            Qt::AlignRight | Qt::AlignVCenter, u"Group"_s);
         if (!withKinds)
             return;
         painter.setFont(pixelFont(11, true));
@@ -170,9 +171,8 @@ private:
         const QRect fourTeams = cell(1, above).united(cell(draw::fourTeamGroups, above));
         const QRect threeTeams
             = cell(draw::fourTeamGroups + 1, above).united(cell(draw::groupCount, above));
-        painter.drawText(fourTeams.adjusted(0, -4, 0, 4), Qt::AlignCenter, u"Four-team groups"_qs);
-        painter.drawText(
-            threeTeams.adjusted(0, -4, 0, 4), Qt::AlignCenter, u"Three-team groups"_qs);
+        painter.drawText(fourTeams.adjusted(0, -4, 0, 4), Qt::AlignCenter, u"Four-team groups"_s);
+        painter.drawText(threeTeams.adjusted(0, -4, 0, 4), Qt::AlignCenter, u"Three-team groups"_s);
         painter.drawLine(fourTeams.bottomLeft(), fourTeams.bottomRight() - QPoint(2, 0));
         painter.drawLine(threeTeams.bottomLeft() + QPoint(2, 0), threeTeams.bottomRight());
     }
@@ -182,7 +182,7 @@ private:
         painter.setFont(pixelFont(11));
         painter.setPen(Qt::black);
         const QRect bar(margin + 70, y, legendWidth, 14);
-        painter.drawText(QRect(margin, y, 66, 14), Qt::AlignLeft | Qt::AlignVCenter, u"Chance"_qs);
+        painter.drawText(QRect(margin, y, 66, 14), Qt::AlignLeft | Qt::AlignVCenter, u"Chance"_s);
         for (int x = 0; x < bar.width(); ++x)
             painter.fillRect(
                 bar.left() + x, bar.top(), 1, bar.height(), colourAt((x + 0.5) / bar.width()));
@@ -190,11 +190,11 @@ private:
             const int x = bar.left() + qRound(bar.width() * scalePosition(percent / 100.0));
             painter.drawLine(x, bar.bottom() + 1, x, bar.bottom() + 4);
             painter.drawText(
-                QRect(x - 20, bar.bottom() + 5, 40, 14), Qt::AlignCenter, u"%1 %"_qs.arg(percent));
+                QRect(x - 20, bar.bottom() + 5, 40, 14), Qt::AlignCenter, u"%1 %"_s.arg(percent));
         }
         const QRect never(bar.right() + 24, y, 14, 14);
         painter.fillRect(never, impossibleColour);
-        painter.drawText(never.right() + 6, y + 11, u"cannot be drawn there"_qs);
+        painter.drawText(never.right() + 6, y + 11, u"cannot be drawn there"_s);
     }
 
     const QList<Team> &m_teams;

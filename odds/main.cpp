@@ -16,6 +16,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace odds;
 
 namespace {
@@ -56,7 +58,7 @@ void holdClosedStandardStreams()
 
 int cannotWrite(const QString &name, const QString &reason)
 {
-    print(stderr, u"draw-odds: cannot write %1: %2\n"_qs.arg(oneLine(name), reason));
+    print(stderr, u"draw-odds: cannot write %1: %2\n"_s.arg(oneLine(name), reason));
     return exitCannotWrite;
 }
 
@@ -97,7 +99,7 @@ public:
     ~ProgressBar()
     {
         if (m_shown)
-            print(stderr, u"\r\x1b[K"_qs);
+            print(stderr, u"\r\x1b[K"_s);
     }
     void show(qint64 done)
     {
@@ -106,7 +108,7 @@ public:
         constexpr int width = 40;
         const auto filled = qsizetype(width * double(done) / double(m_planned));
         print(stderr,
-            u"\r[%1%2] %3 of %4 draws"_qs.arg(QString(filled, u'#'), QString(width - filled, u'.'),
+            u"\r[%1%2] %3 of %4 draws"_s.arg(QString(filled, u'#'), QString(width - filled, u'.'),
                 QString::number(done), QString::number(m_planned)));
         m_shown = true;
     }
@@ -122,7 +124,7 @@ Tally simulateUntilCtrlC(const SimulationPlan &plan)
     stopOnCtrlC();
     print(stderr,
         u"Drawing %1 times with --seed %2 --threads %3; Ctrl+C stops and keeps the "
-        u"draws so far.\n"_qs.arg(QString::number(plan.draws), QString::number(plan.seed),
+        u"draws so far.\n"_s.arg(QString::number(plan.draws), QString::number(plan.seed),
             QString::number(plan.threads)));
     ProgressBar bar(plan.draws);
     return simulate(plan, stopRequested, [&bar](qint64 done) { bar.show(done); });
@@ -143,18 +145,18 @@ int main(int argc, char *argv[])
                 return argument.startsWith(u"-heatmap") || argument.startsWith(u"--heatmap");
             }),
         argv[0]);
-    QCoreApplication::setApplicationName(u"draw-odds"_qs);
+    QCoreApplication::setApplicationName(u"draw-odds"_s);
     const QList<Team> teams = catalogueTeams();
     const CommandLine commandLine
         = readCommandLine(arguments, teams, QImageWriter::supportedImageFormats());
     QString writeError;
     if (const auto *help = std::get_if<HelpText>(&commandLine)) {
         if (!writeStandardStream(STDOUT_FILENO, help->text.toUtf8(), &writeError))
-            return cannotWrite(u"standard output"_qs, writeError);
+            return cannotWrite(u"standard output"_s, writeError);
         return exitDone;
     }
     if (const auto *refusal = std::get_if<Refusal>(&commandLine)) {
-        print(stderr, u"draw-odds: %1\n"_qs.arg(refusal->reason));
+        print(stderr, u"draw-odds: %1\n"_s.arg(refusal->reason));
         return exitMisuse;
     }
     const Request &request = std::get<Request>(commandLine);
@@ -181,7 +183,7 @@ int main(int argc, char *argv[])
     const Tally tally = simulateUntilCtrlC(request.plan);
     const qint64 nanoseconds = timer.nsecsElapsed();
     if (tally.draws == 0) {
-        print(stderr, u"Stopped before the first draw was done: there is nothing to report.\n"_qs);
+        print(stderr, u"Stopped before the first draw was done: there is nothing to report.\n"_s);
         return exitStopped;
     }
 
@@ -198,27 +200,26 @@ int main(int argc, char *argv[])
     }
     bool written = writeStandardStream(reportStream, report.toUtf8(), &writeError);
     if (!written)
-        cannotWrite(
-            fileOnStandardOutput ? u"standard error"_qs : u"standard output"_qs, writeError);
+        cannotWrite(fileOnStandardOutput ? u"standard error"_s : u"standard output"_s, writeError);
 
     if (csv) {
         const QByteArray text = groupOddsCsv(teams, tally);
         written &= writeOutput(
             *csv, [&text](QIODevice &device) { return device.write(text) == text.size(); },
-            u"Wrote the odds of every team and group to %1.\n"_qs);
+            u"Wrote the odds of every team and group to %1.\n"_s);
     }
     if (heatmap) {
         const QImage image = heatmapImage(teams);
         written &= writeOutput(
             *heatmap, [&](QIODevice &device) { return image.save(&device, request.heatmapFormat); },
-            u"Wrote the heatmap, %1 x %2 pixels, to %3.\n"_qs.arg(
-                QString::number(image.width()), QString::number(image.height()), u"%1"_qs));
+            u"Wrote the heatmap, %1 x %2 pixels, to %3.\n"_s.arg(
+                QString::number(image.width()), QString::number(image.height()), u"%1"_s));
     }
     if (!written)
         return exitCannotWrite;
     if (tally.draws < request.plan.draws) {
         print(stderr,
-            u"Stopped after %1 of %2 draws.\n"_qs.arg(
+            u"Stopped after %1 of %2 draws.\n"_s.arg(
                 QString::number(tally.draws), QString::number(request.plan.draws)));
         return exitStopped;
     }

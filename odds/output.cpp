@@ -10,10 +10,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace odds {
 namespace {
 
-const QString standardOutputName = u"-"_qs;
+const QString standardOutputName = u"-"_s;
 
 // The device and inode the name leads to, if it leads to anything.
 std::optional<std::pair<dev_t, ino_t>> identity(const QString &path)
@@ -81,7 +83,7 @@ QString Output::errorString() const
 
 QString Output::name() const
 {
-    return m_path == standardOutputName ? u"standard output"_qs : m_path;
+    return m_path == standardOutputName ? u"standard output"_s : m_path;
 }
 
 bool sameDestination(const QString &a, const QString &b)

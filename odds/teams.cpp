@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace odds {
 namespace {
 
@@ -52,7 +54,7 @@ QList<Team> catalogueTeams()
 
 QString countryPart(const QString &entry)
 {
-    static const QRegularExpression joiningWord(u" f(ro|or)m "_qs);
+    static const QRegularExpression joiningWord(u" f(ro|or)m "_s);
     return entry.left(entry.indexOf(joiningWord));
 }
 

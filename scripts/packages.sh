@@ -38,12 +38,36 @@ SCREEN_READER_PACKAGES=(orca xdotool)
 # Depends, the package and desktop-entry checkers, and a virtual display with a clicking hand.
 PACKAGE_PACKAGES=(dpkg-dev file lintian appstream xvfb xdotool)
 
-# What the fuzz targets need: clang, with libFuzzer and the sanitizers' runtimes.
-FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# The release this machine runs, by its code name (bookworm, trixie, forky ...).
+RELEASE=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+
+# What the format check needs: the release's own clang-format, whichever LLVM it is (14 on
+# Debian 12, 19 on 13); .clang-format keeps to the options they all read alike.
+FORMAT_PACKAGES=(clang-format)
+
+# What the fuzz targets need: the release's own clang, with libFuzzer and the sanitizers'
+# runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
 
 # Configures and builds with the preset $1 of CMakePresets.json: dev into build/, the others into
 # build-<preset>/.
 configure_and_build() {
     cmake --preset "$1"
     cmake --build --preset "$1"
+}
+
+# make_root RELEASE FOLDER: a fresh minimal Debian of the release given in FOLDER, from the mirror
+# this machine uses (root and the network). Debian 12's debootstrap knows the releases after it
+# only by the script of unstable, which serves every newer one.
+make_root() {
+    local release=$1 folder=$2 script mirror
+    install_missing debootstrap
+    script=/usr/share/debootstrap/scripts/$release
+    [ -e "$script" ] || script=/usr/share/debootstrap/scripts/sid
+    mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' |
+        awk -v release="$RELEASE" '$2 == release { print $1; exit }')
+    mkdir -p "$folder"
+    chmod 755 "$folder" # apt downloads as its own user, who must reach the root's cache
+    debootstrap --variant=minbase "$release" "$folder" "${mirror:-http://deb.debian.org/debian/}" \
+        "$script"
 }

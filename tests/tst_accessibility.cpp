@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 using ui::Form1;
 
 namespace {
@@ -81,10 +83,10 @@ protected:
     {
         QAccessibleInterface *face = watched->isWidgetType() ? accessible(watched) : nullptr;
         if (face && event->type() == QEvent::FocusIn)
-            said.append(u"focus "_qs + face->text(QAccessible::Name));
+            said.append(u"focus "_s + face->text(QAccessible::Name));
         else if (face && event->type() == QEvent::Show && face->parent() == accessible(qApp)
             && face->role() == QAccessible::Notification)
-            said.append(u"notification "_qs + face->text(QAccessible::Name));
+            said.append(u"notification "_s + face->text(QAccessible::Name));
         return false;
     }
 };
@@ -152,9 +154,9 @@ void TestAccessibility::groupBoxesAreSpokenAsTheirGroup()
     if (drawn)
         generateGroups(m_main);
     for (int i = 0; i < 62; ++i) {
-        const QString group = u"Group "_qs + QString::number(i + 1);
-        auto *box = m_main->findChild<QComboBox *>(u"Combo(%1)"_qs.arg(i));
-        auto *number = m_main->findChild<QLabel *>(u"Label(%1)"_qs.arg(i));
+        const QString group = u"Group "_s + QString::number(i + 1);
+        auto *box = m_main->findChild<QComboBox *>(u"Combo(%1)"_s.arg(i));
+        auto *number = m_main->findChild<QLabel *>(u"Label(%1)"_s.arg(i));
         QCOMPARE(spokenName(box), group);
         QCOMPARE(spokenName(box->lineEdit()), group);
         // Without its edit field, whose text is the group's name again.
@@ -186,29 +188,29 @@ void TestAccessibility::controlsAreNamed_data()
                          const QString &name, const QString &description = {}) {
         QTest::newRow(tag) << window << control << name << description;
     };
-    const QString main = u"Form1"_qs, card = u"frmSplash"_qs;
-    const QString sweden = u"Form2"_qs, knockout = u"Form3"_qs;
-    const QString title = u"The 62 world cup qualified groups"_qs;
+    const QString main = u"Form1"_s, card = u"frmSplash"_s;
+    const QString sweden = u"Form2"_s, knockout = u"Form3"_s;
+    const QString title = u"The 62 world cup qualified groups"_s;
     row("the main window", main, {}, title);
-    row("the draw button", main, u"Generate"_qs, u"Generate the groups"_qs);
-    row("the exit button", main, u"Command2"_qs, u"Exit"_qs);
-    row("the knockout button", main, u"KnockOut"_qs, u"Knockout matches"_qs);
-    row("the search box", main, u"textrSökt"_qs, u"Country to search for"_qs);
-    row("the search button", main, u"Search3"_qs, u"Search for country"_qs);
-    row("Sweden's group kept by the main window", main, u"List1"_qs, u"Sweden's group"_qs);
-    row("the foot of the main window", main, u"Label2"_qs,
-        u"Based on FIFA:s ranking from April 2007"_qs);
-    row("the title card", card, {}, title + u", title card"_qs,
-        u"Press a key or click the card to go on"_qs);
-    row("the card's panel", card, u"Frame1"_qs, u"Title card"_qs, u"Click to go on"_qs);
-    row("the world map", card, u"imgLogo"_qs, u"World map"_qs);
-    row("the version", card, u"lblVersion"_qs, u"Version 3.0"_qs);
-    row("Sweden's group window", sweden, {}, u"Swedens group"_qs);
-    row("Sweden's group", sweden, u"sverigeList"_qs, u"Sweden's group"_qs);
-    row("the way back to the search", sweden, u"Command1"_qs, u"Show all groups"_qs);
-    row("the knockout window", knockout, {}, u"Knockout matches "_qs);
-    row("the knockout heading", knockout, u"Label4"_qs, u"Possible knockout matches "_qs);
-    row("the knockout window's button", knockout, u"Command1"_qs, u"Close window"_qs);
+    row("the draw button", main, u"Generate"_s, u"Generate the groups"_s);
+    row("the exit button", main, u"Command2"_s, u"Exit"_s);
+    row("the knockout button", main, u"KnockOut"_s, u"Knockout matches"_s);
+    row("the search box", main, u"textrSökt"_s, u"Country to search for"_s);
+    row("the search button", main, u"Search3"_s, u"Search for country"_s);
+    row("Sweden's group kept by the main window", main, u"List1"_s, u"Sweden's group"_s);
+    row("the foot of the main window", main, u"Label2"_s,
+        u"Based on FIFA:s ranking from April 2007"_s);
+    row("the title card", card, {}, title + u", title card"_s,
+        u"Press a key or click the card to go on"_s);
+    row("the card's panel", card, u"Frame1"_s, u"Title card"_s, u"Click to go on"_s);
+    row("the world map", card, u"imgLogo"_s, u"World map"_s);
+    row("the version", card, u"lblVersion"_s, u"Version 3.0"_s);
+    row("Sweden's group window", sweden, {}, u"Swedens group"_s);
+    row("Sweden's group", sweden, u"sverigeList"_s, u"Sweden's group"_s);
+    row("the way back to the search", sweden, u"Command1"_s, u"Show all groups"_s);
+    row("the knockout window", knockout, {}, u"Knockout matches "_s);
+    row("the knockout heading", knockout, u"Label4"_s, u"Possible knockout matches "_s);
+    row("the knockout window's button", knockout, u"Command1"_s, u"Close window"_s);
 }
 
 void TestAccessibility::controlsAreNamed()
@@ -220,7 +222,7 @@ void TestAccessibility::controlsAreNamed()
     if (window != u"frmSplash" && window != u"Form1")
         generateGroups(m_main);
     if (window == u"Form3")
-        button(u"KnockOut"_qs)->click();
+        button(u"KnockOut"_s)->click();
     QWidget *shown = openWindow(window);
     QVERIFY(shown);
     QObject *object = control.isEmpty() ? shown : shown->findChild<QWidget *>(control);
@@ -233,8 +235,8 @@ void TestAccessibility::searchResultIsSpoken_data()
 {
     QTest::addColumn<QString>("country");
     QTest::addColumn<bool>("found");
-    QTest::newRow("a country that is found") << u"sweden"_qs << true;
-    QTest::newRow("a country that is not") << u"xyz"_qs << false;
+    QTest::newRow("a country that is found") << u"sweden"_s << true;
+    QTest::newRow("a country that is not") << u"xyz"_s << false;
 }
 
 void TestAccessibility::searchResultIsSpoken()
@@ -244,21 +246,21 @@ void TestAccessibility::searchResultIsSpoken()
     generateGroups(m_main);
     ui::showActive(m_main); // back from Sweden's group, where the focus moves
     QVERIFY(QTest::qWaitForWindowActive(m_main));
-    auto *result = m_main->findChild<QLabel *>(u"Label1"_qs);
+    auto *result = m_main->findChild<QLabel *>(u"Label1"_s);
     QCOMPARE(accessible(result)->text(QAccessible::Description), u"Search result");
-    auto *announcer = m_main->findChild<QLabel *>(u"announcer"_qs);
+    auto *announcer = m_main->findChild<QLabel *>(u"announcer"_s);
     QVERIFY(announcer && announcer->isHidden()); // nothing to say before the first search
     m_main->textrSökt->setText(country);
     Told told;
-    button(u"Search3"_qs)->click();
+    button(u"Search3"_s)->click();
     const QString caption = found
-        ? u"The search team are in group "_qs + QString::number(m_main->lagNr)
-        : u"Can't found the team!"_qs;
+        ? u"The search team are in group "_s + QString::number(m_main->lagNr)
+        : u"Can't found the team!"_s;
     QCOMPARE(result->text(), caption);
     // Spoken once, after the focus has moved to the found box, whose speech would cut it off.
-    QStringList expected { u"notification "_qs + caption };
+    QStringList expected { u"notification "_s + caption };
     if (found)
-        expected.prepend(u"focus Group "_qs + QString::number(m_main->lagNr));
+        expected.prepend(u"focus Group "_s + QString::number(m_main->lagNr));
     QCOMPARE(told.said, expected);
     // The result stays where it is shown, for a screen reader's review of the window.
     QCOMPARE(accessible(result)->role(), QAccessible::StaticText);
@@ -283,20 +285,20 @@ void TestAccessibility::drawLeavesTheBoxTextsAlone()
 void TestAccessibility::revealSpeaksEachMember()
 {
     generateGroups(m_main);
-    QWidget *sweden = openWindow(u"Form2"_qs);
-    auto *list = sweden->findChild<QListWidget *>(u"sverigeList"_qs);
-    auto *announcer = sweden->findChild<QLabel *>(u"announcer"_qs);
+    QWidget *sweden = openWindow(u"Form2"_s);
+    auto *list = sweden->findChild<QListWidget *>(u"sverigeList"_s);
+    auto *announcer = sweden->findChild<QLabel *>(u"announcer"_s);
     QVERIFY(announcer->isHidden() && announcer->text().isEmpty()); // never seen
     for (int shown = 0; shown < m_main->List1->count(); ++shown) {
         Told told;
-        tick(sweden, u"Timer1"_qs);
-        tick(sweden, u"Timer2"_qs); // the blinking number is never spoken
+        tick(sweden, u"Timer1"_s);
+        tick(sweden, u"Timer2"_s); // the blinking number is never spoken
         QCOMPARE(
-            told.said, QStringList { u"notification "_qs + m_main->List1->item(shown)->text() });
-        QVERIFY(accessible(sweden->findChild<QLabel *>(u"Label2"_qs))->role()
+            told.said, QStringList { u"notification "_s + m_main->List1->item(shown)->text() });
+        QVERIFY(accessible(sweden->findChild<QLabel *>(u"Label2"_s))->role()
             != QAccessible::Notification);
     }
-    QVERIFY(sweden->findChild<QPushButton *>(u"Command1"_qs)->hasFocus());
+    QVERIFY(sweden->findChild<QPushButton *>(u"Command1"_s)->hasFocus());
     // Tabbing to the list, a screen reader starts at Sweden, which does not look selected.
     list->setFocus(Qt::TabFocusReason);
     QCOMPARE(list->currentRow(), 0);
@@ -309,9 +311,9 @@ void TestAccessibility::windowsAreReadWhenTheyOpen_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("labels");
     QTest::newRow("Sweden's group: the heading with the group number")
-        << u"Form2"_qs << QStringList { u"Label1"_qs };
+        << u"Form2"_s << QStringList { u"Label1"_s };
     QTest::newRow("the knockout window: the heading and each column")
-        << u"Form3"_qs << QStringList { u"Label4"_qs, u"Label1"_qs, u"Label2"_qs, u"Label3"_qs };
+        << u"Form3"_s << QStringList { u"Label4"_s, u"Label1"_s, u"Label2"_s, u"Label3"_s };
 }
 
 void TestAccessibility::windowsAreReadWhenTheyOpen()
@@ -319,7 +321,7 @@ void TestAccessibility::windowsAreReadWhenTheyOpen()
     QFETCH(QString, window);
     QFETCH(QStringList, labels);
     generateGroups(m_main);
-    button(u"KnockOut"_qs)->click();
+    button(u"KnockOut"_s)->click();
     QWidget *shown = openWindow(window);
     QVERIFY(shown);
     // A screen reader reads a dialog's labels that are related to no control, when it opens.
@@ -335,15 +337,15 @@ void TestAccessibility::windowsAreReadWhenTheyOpen()
             QCOMPARE(spoken, label->text().split(u'\n').join(u", ") + u'.');
             QCOMPARE(spoken.count(u" - "), name == u"Label1" ? 11 : 10);
         } else { // the blinking number may be hidden when the window is read
-            QCOMPARE(spoken,
-                u"Group Nr "_qs + QString::number(m_main->lagNr) + u". "_qs + label->text());
+            QCOMPARE(
+                spoken, u"Group Nr "_s + QString::number(m_main->lagNr) + u". "_s + label->text());
         }
     }
     if (window == u"Form2") {
         // The blinking number is not read on its own, but names the list it labels.
-        auto *number = shown->findChild<QLabel *>(u"Label2"_qs);
+        auto *number = shown->findChild<QLabel *>(u"Label2"_s);
         QCOMPARE(related(number, QAccessible::Labelled),
-            QList<QObject *> { shown->findChild<QListWidget *>(u"sverigeList"_qs) });
+            QList<QObject *> { shown->findChild<QListWidget *>(u"sverigeList"_s) });
     }
 }
 
@@ -352,7 +354,7 @@ void TestAccessibility::dropDownListIsNamedAfterItsGroup()
     generateGroups(m_main);
     ui::showActive(m_main);
     QVERIFY(QTest::qWaitForWindowActive(m_main));
-    auto *box = m_main->findChild<QComboBox *>(u"Combo(6)"_qs);
+    auto *box = m_main->findChild<QComboBox *>(u"Combo(6)"_s);
     box->showPopup();
     QCOMPARE(spokenName(box->view()), u"Group 7");
     box->hidePopup();
@@ -361,9 +363,9 @@ void TestAccessibility::dropDownListIsNamedAfterItsGroup()
 void TestAccessibility::everyShownControlHasAName()
 {
     generateGroups(m_main);
-    button(u"KnockOut"_qs)->click();
-    button(u"Search3"_qs)->click(); // the result label shows a caption
-    for (const QString &window : { u"frmSplash"_qs, u"Form1"_qs, u"Form2"_qs, u"Form3"_qs }) {
+    button(u"KnockOut"_s)->click();
+    button(u"Search3"_s)->click(); // the result label shows a caption
+    for (const QString &window : { u"frmSplash"_s, u"Form1"_s, u"Form2"_s, u"Form3"_s }) {
         QWidget *shown = openWindow(window);
         QVERIFY2(shown, qPrintable(window));
         QList<std::pair<QString, QAccessibleInterface *>> faces;

@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace draw;
 
 class TestCatalogue : public QObject
@@ -72,7 +74,7 @@ void TestCatalogue::knockoutNamesAreTheCountriesOfPotOne()
     fillKnockoutPots(top, next);
     for (int rank = 1; rank <= groupCount; ++rank) {
         const QString &name = rank <= knockoutPairs ? top(rank) : next(rank - knockoutPairs);
-        QVERIFY2(m_pots(1, rank).startsWith(name + u" from "_qs), qPrintable(name));
+        QVERIFY2(m_pots(1, rank).startsWith(name + u" from "_s), qPrintable(name));
     }
 }
 

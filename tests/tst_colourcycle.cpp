@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using ui::ColourCycle;
 
 class TestColourCycle : public QObject
@@ -22,25 +24,25 @@ void TestColourCycle::ramp_data()
     QTest::addColumn<int>("fade");
 
     QTest::newRow("a tick before any activation draws black")
-        << u"3t"_qs << ColourCycle::pack(0, 0, 0) << QString() << 0 << 0;
+        << u"3t"_s << ColourCycle::pack(0, 0, 0) << QString() << 0 << 0;
     QTest::newRow("first tick: full red, a touch of blue")
-        << u"a 1t"_qs << ColourCycle::pack(255, 0, 1) << u"blue"_qs << 1 << 255;
+        << u"a 1t"_s << ColourCycle::pack(255, 0, 1) << u"blue"_s << 1 << 255;
     QTest::newRow("tick 255 reaches blue and switches to green")
-        << u"a 255t"_qs << ColourCycle::pack(1, 0, 255) << u"green"_qs << 0 << 256;
+        << u"a 255t"_s << ColourCycle::pack(1, 0, 255) << u"green"_s << 0 << 256;
     QTest::newRow("first green tick")
-        << u"a 256t"_qs << ColourCycle::pack(0, 1, 255) << u"green"_qs << 1 << 255;
+        << u"a 256t"_s << ColourCycle::pack(0, 1, 255) << u"green"_s << 1 << 255;
     QTest::newRow("first red tick")
-        << u"a 511t"_qs << ColourCycle::pack(1, 255, 0) << u"red"_qs << 1 << 255;
+        << u"a 511t"_s << ColourCycle::pack(1, 255, 0) << u"red"_s << 1 << 255;
     QTest::newRow("red ramp leads back to blue")
-        << u"a 766t"_qs << ColourCycle::pack(255, 0, 1) << u"blue"_qs << 1 << 255;
+        << u"a 766t"_s << ColourCycle::pack(255, 0, 1) << u"blue"_s << 1 << 255;
     QTest::newRow("activation at step 100 restarts blue from full red")
-        << u"a 100t a 1t"_qs << ColourCycle::pack(255, 0, 101) << u"blue"_qs << 101 << 255;
+        << u"a 100t a 1t"_s << ColourCycle::pack(255, 0, 101) << u"blue"_s << 101 << 255;
     QTest::newRow("after activation at step 100, green comes at fade 101")
-        << u"a 100t a 154t"_qs << ColourCycle::pack(102, 0, 254) << u"blue"_qs << 254 << 102;
+        << u"a 100t a 154t"_s << ColourCycle::pack(102, 0, 254) << u"blue"_s << 254 << 102;
     QTest::newRow("and switches at step 255")
-        << u"a 100t a 155t"_qs << ColourCycle::pack(101, 0, 255) << u"green"_qs << 0 << 256;
+        << u"a 100t a 155t"_s << ColourCycle::pack(101, 0, 255) << u"green"_s << 0 << 256;
     QTest::newRow("activation keeps the colour until the next tick")
-        << u"a 5t a"_qs << ColourCycle::pack(251, 0, 5) << u"blue"_qs << 5 << 256;
+        << u"a 5t a"_s << ColourCycle::pack(251, 0, 5) << u"blue"_s << 5 << 256;
 }
 
 void TestColourCycle::ramp()

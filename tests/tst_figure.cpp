@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 using ui::ColourFigure;
 using ui::Form1;
 
@@ -116,12 +118,12 @@ void TestFigure::windowsData()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("timer");
     QTest::addColumn<int>("interval");
-    QTest::newRow("main window") << QStringList() << u"Form1"_qs << u"Timer1"_qs
+    QTest::newRow("main window") << QStringList() << u"Form1"_s << u"Timer1"_s
                                  << Form1::colourTickMs;
     QTest::newRow("Sweden's group")
-        << QStringList { u"Generate"_qs } << u"Form2"_qs << u"Timer3"_qs << ui::Form2::colourTickMs;
-    QTest::newRow("knockout pairings") << QStringList { u"Generate"_qs, u"KnockOut"_qs }
-                                       << u"Form3"_qs << u"Timer3"_qs << ui::Form3::colourTickMs;
+        << QStringList { u"Generate"_s } << u"Form2"_s << u"Timer3"_s << ui::Form2::colourTickMs;
+    QTest::newRow("knockout pairings") << QStringList { u"Generate"_s, u"KnockOut"_s } << u"Form3"_s
+                                       << u"Timer3"_s << ui::Form3::colourTickMs;
 }
 
 QWidget *TestFigure::openFetchedWindow()
@@ -182,7 +184,7 @@ void TestFigure::regionIsANarrowBandHoldingTheOutline()
     const qint64 windowArea = qint64(window->width()) * window->height();
     QVERIFY2(area(region & window->rect()) * 5 < windowArea,
         qPrintable(
-            u"the region covers %1 of the window's %2 pixels"_qs.arg(area(region & window->rect()))
+            u"the region covers %1 of the window's %2 pixels"_s.arg(area(region & window->rect()))
                 .arg(windowArea)));
     QVERIFY(!region.contains(window->rect().center()));
 
@@ -204,7 +206,7 @@ void TestFigure::regionIsANarrowBandHoldingTheOutline()
         }
     }
     QVERIFY2(outside.isEmpty(),
-        qPrintable(u"%1 of the figure's pixels lie outside the region"_qs.arg(outside.size())));
+        qPrintable(u"%1 of the figure's pixels lie outside the region"_s.arg(outside.size())));
     // A 14-pixel line all round, centred half a percent inside the edges: on a small window the
     // edges cut off up to half of it.
     QVERIFY(figurePixels > 2 * (window->width() + window->height()) * 5);

@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace draw;
 
 class TestKnockoutDraw : public QObject
@@ -23,9 +25,9 @@ void TestKnockoutDraw::firstPick_data()
     QTest::addColumn<float>("u");
     QTest::addColumn<QString>("top");
 
-    QTest::newRow("u 0 picks index 1") << 0.0f << u"Italy"_qs;
-    QTest::newRow("8.5 goes to even 8") << 0.25f << u"England"_qs;
-    QTest::newRow("u 0.5 picks index 16") << 0.5f << u"Russia"_qs;
+    QTest::newRow("u 0 picks index 1") << 0.0f << u"Italy"_s;
+    QTest::newRow("8.5 goes to even 8") << 0.25f << u"England"_s;
+    QTest::newRow("u 0.5 picks index 16") << 0.5f << u"Russia"_s;
 }
 
 void TestKnockoutDraw::firstPick()
@@ -76,7 +78,7 @@ void TestKnockoutDraw::columnsHold11And10And10Pairs()
         lines += columnLines;
     }
     for (int i = 1; i <= knockoutPairs; ++i)
-        QCOMPARE(lines[i - 1], draw.koTopDrawn(i) + u" - "_qs + draw.koNextDrawn(i));
+        QCOMPARE(lines[i - 1], draw.koTopDrawn(i) + u" - "_s + draw.koNextDrawn(i));
 }
 
 QTEST_GUILESS_MAIN(TestKnockoutDraw)

@@ -25,15 +25,17 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+using namespace Qt::StringLiterals;
+
 using ui::Form1;
 
 namespace {
 
-const QStringList windowKinds = { u"Form1"_qs, u"Form2"_qs, u"Form3"_qs, u"frmSplash"_qs };
+const QStringList windowKinds = { u"Form1"_s, u"Form2"_s, u"Form3"_s, u"frmSplash"_s };
 
 // What a user may type: Latin-1, other scripts, a character beyond the BMP, a group's own name.
-const QStringList texts = { u"Sweden"_qs, u"swe"_qs, u"from"_qs, u"Côte d'Ivoire"_qs, u"ÅÄÖ åäö"_qs,
-    u"Ελλάδα"_qs, u"日本"_qs, u"\U0001F3C6"_qs, u" "_qs, u"xyz"_qs, u"Group 7"_qs };
+const QStringList texts = { u"Sweden"_s, u"swe"_s, u"from"_s, u"Côte d'Ivoire"_s, u"ÅÄÖ åäö"_s,
+    u"Ελλάδα"_s, u"日本"_s, u"\U0001F3C6"_s, u" "_s, u"xyz"_s, u"Group 7"_s };
 
 const Qt::Key keys[] = { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Backspace,
     Qt::Key_Delete, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Up, Qt::Key_Down,
@@ -140,7 +142,7 @@ private:
     bool step(const QString &action, const std::function<void()> &perform);
     bool startProgram(const QString &context = {})
     {
-        return step(context + u"start the program"_qs,
+        return step(context + u"start the program"_s,
             [this] { ui::showActive(m_main = new Form1(m_source)); });
     }
     void walk(int seed, int steps, const std::function<void()> &watch);
@@ -193,7 +195,7 @@ bool TestMonkey::step(const QString &action, const std::function<void()> &perfor
     settle();
     const QString broken = brokenRule();
     s_warnings.clear();
-    m_failure = (action + u": "_qs + broken).toUtf8();
+    m_failure = (action + u": "_s + broken).toUtf8();
     return broken.isEmpty();
 }
 
@@ -213,31 +215,31 @@ void TestMonkey::settle()
 QString TestMonkey::brokenRule() const
 {
     if (!s_warnings.isEmpty())
-        return u"the program warned: "_qs + s_warnings.join(u" | "_qs);
+        return u"the program warned: "_s + s_warnings.join(u" | "_s);
     QStringList open;
     for (const QWidget *window : openWindows()) {
         if (!windowKinds.contains(window->objectName()))
-            return u"a window that is none of the program's: "_qs + nameOf(window);
+            return u"a window that is none of the program's: "_s + nameOf(window);
         if (open.contains(window->objectName()))
-            return u"two windows "_qs + window->objectName();
+            return u"two windows "_s + window->objectName();
         open.append(window->objectName());
     }
     if (!m_main) // the program has ended, and every window must have gone with it
-        return QApplication::topLevelWidgets().isEmpty() ? QString() : u"a window outlived it"_qs;
+        return QApplication::topLevelWidgets().isEmpty() ? QString() : u"a window outlived it"_s;
     if (!m_main->isVisible())
-        return u"the main window is closed but still there"_qs;
-    const bool drawn = mainControl(u"Generate"_qs)->isHidden();
-    if (drawn == mainControl(u"Command2"_qs)->isHidden())
-        return u"\"Generate the groups\" and \"Exit\" are both shown or both hidden"_qs;
+        return u"the main window is closed but still there"_s;
+    const bool drawn = mainControl(u"Generate"_s)->isHidden();
+    if (drawn == mainControl(u"Command2"_s)->isHidden())
+        return u"\"Generate the groups\" and \"Exit\" are both shown or both hidden"_s;
     const int listed = m_main->List1->count();
     if (listed != 0 && listed != 3 && listed != 4)
-        return u"the hidden list holds %1 entries"_qs.arg(listed);
+        return u"the hidden list holds %1 entries"_s.arg(listed);
     // The boxes hold their groups, and nothing typed into them.
     const QList<QComboBox *> boxes = m_main->findChildren<QComboBox *>();
     for (int i = 0; i < boxes.size(); ++i) {
         const int members = drawn ? (i < draw::fourTeamGroups ? 4 : 3) : 0;
         if (boxes[i]->count() != members)
-            return u"%1 holds %2 entries"_qs.arg(boxes[i]->objectName()).arg(boxes[i]->count());
+            return u"%1 holds %2 entries"_s.arg(boxes[i]->objectName()).arg(boxes[i]->count());
     }
     return {};
 }
@@ -265,7 +267,7 @@ bool TestMonkey::randomStep(QRandomGenerator &rng, const QString &context)
             target = box->lineEdit();
         if (!target->rect().contains(at))
             at = target->rect().center();
-        const QString action = u"click %1 at %2,%3"_qs.arg(nameOf(target)).arg(at.x()).arg(at.y());
+        const QString action = u"click %1 at %2,%3"_s.arg(nameOf(target)).arg(at.x()).arg(at.y());
         return step(context + action, [=] {
             activate(window);
             QTest::mouseClick(target, Qt::LeftButton, {}, at);
@@ -273,7 +275,7 @@ bool TestMonkey::randomStep(QRandomGenerator &rng, const QString &context)
     }
     if (kind < 55) {
         const Qt::Key key = keys[rng.bounded(int(std::size(keys)))];
-        const QString action = u"key %1 in %2"_qs.arg(QKeySequence(key).toString(), nameOf(window));
+        const QString action = u"key %1 in %2"_s.arg(QKeySequence(key).toString(), nameOf(window));
         return step(context + action, [=] {
             activate(window);
             QTest::keyClick(keyTarget(window), key);
@@ -282,13 +284,13 @@ bool TestMonkey::randomStep(QRandomGenerator &rng, const QString &context)
     if (kind < 70) {
         // Half of the typing goes to the search box, the other half to a group box.
         QWidget *field = rng.bounded(2)
-            ? window->findChild<QWidget *>(u"textrSökt"_qs)
-            : window->findChild<QWidget *>(u"Combo(%1)"_qs.arg(rng.bounded(draw::groupCount)));
+            ? window->findChild<QWidget *>(u"textrSökt"_s)
+            : window->findChild<QWidget *>(u"Combo(%1)"_s.arg(rng.bounded(draw::groupCount)));
         const QString text = texts[rng.bounded(texts.size())];
         if (!field || !field->isVisible())
             field = nullptr; // the text goes wherever the focus is
-        const QString into = field ? nameOf(field) : u"the focus of "_qs + nameOf(window);
-        return step(context + u"type \"%1\" into %2"_qs.arg(text, into), [=] {
+        const QString into = field ? nameOf(field) : u"the focus of "_s + nameOf(window);
+        return step(context + u"type \"%1\" into %2"_s.arg(text, into), [=] {
             activate(window);
             if (field)
                 field->setFocus(Qt::MouseFocusReason);
@@ -300,13 +302,13 @@ bool TestMonkey::randomStep(QRandomGenerator &rng, const QString &context)
         const QPointer<QTimer> timer = timers[rng.bounded(timers.size())];
         const int ticks = 1 << rng.bounded(9); // up to 256, a whole colour ramp
         const QString action
-            = u"%1 ticks of %2/%3"_qs.arg(ticks).arg(nameOf(window), timer->objectName());
+            = u"%1 ticks of %2/%3"_s.arg(ticks).arg(nameOf(window), timer->objectName());
         return step(context + action, [=] {
             for (int i = 0; i < ticks && timer && timer->isActive() && window->isVisible(); ++i)
                 QMetaObject::invokeMethod(timer, "timeout");
         });
     }
-    return step(context + u"close "_qs + nameOf(window), [=] { window->close(); });
+    return step(context + u"close "_s + nameOf(window), [=] { window->close(); });
 }
 
 void TestMonkey::typicalRun()
@@ -315,55 +317,55 @@ void TestMonkey::typicalRun()
     QWidget *splash = openWindows().constLast();
     QCOMPARE(splash->objectName(), u"frmSplash");
     QTimer *fourSeconds = programTimers(splash).constFirst();
-    QVERIFY2(step(u"the splash's four seconds pass"_qs,
+    QVERIFY2(step(u"the splash's four seconds pass"_s,
                  [=] { QMetaObject::invokeMethod(fourSeconds, "timeout"); }),
         m_failure);
     QCOMPARE(openWindows(), QList<QWidget *> { m_main });
 
-    QVERIFY2(step(u"click \"Generate the groups\""_qs,
-                 [this] { QTest::mouseClick(mainControl(u"Generate"_qs), Qt::LeftButton); }),
+    QVERIFY2(step(u"click \"Generate the groups\""_s,
+                 [this] { QTest::mouseClick(mainControl(u"Generate"_s), Qt::LeftButton); }),
         m_failure);
     QWidget *swedensGroup = openWindows().constLast();
     QCOMPARE(swedensGroup->objectName(), u"Form2");
-    auto *revealed = swedensGroup->findChild<QListWidget *>(u"sverigeList"_qs);
-    auto *revealTimer = swedensGroup->findChild<QTimer *>(u"Timer1"_qs);
+    auto *revealed = swedensGroup->findChild<QListWidget *>(u"sverigeList"_s);
+    auto *revealTimer = swedensGroup->findChild<QTimer *>(u"Timer1"_s);
     while (revealTimer->isActive()) {
-        QVERIFY2(step(u"the next member of Sweden's group is due"_qs,
+        QVERIFY2(step(u"the next member of Sweden's group is due"_s,
                      [=] { QMetaObject::invokeMethod(revealTimer, "timeout"); }),
             m_failure);
         QVERIFY(revealed->count() <= m_main->List1->count());
     }
     QCOMPARE(revealed->count(), m_main->List1->count());
 
-    QWidget *showAll = swedensGroup->findChild<QWidget *>(u"Command1"_qs);
+    QWidget *showAll = swedensGroup->findChild<QWidget *>(u"Command1"_s);
     QVERIFY2(
-        step(u"click \"Show all groups\""_qs, [=] { QTest::mouseClick(showAll, Qt::LeftButton); }),
+        step(u"click \"Show all groups\""_s, [=] { QTest::mouseClick(showAll, Qt::LeftButton); }),
         m_failure);
     QCOMPARE(openWindows(), QList<QWidget *> { m_main });
     QVERIFY(m_main->textrSökt->hasFocus());
 
-    QVERIFY2(step(u"search for sweden"_qs,
+    QVERIFY2(step(u"search for sweden"_s,
                  [this] {
-                     type(m_main->textrSökt, u"sweden"_qs);
-                     QTest::mouseClick(mainControl(u"Search3"_qs), Qt::LeftButton);
+                     type(m_main->textrSökt, u"sweden"_s);
+                     QTest::mouseClick(mainControl(u"Search3"_s), Qt::LeftButton);
                  }),
         m_failure);
-    QCOMPARE(mainControl<QLabel>(u"Label1"_qs)->text(),
-        u"The search team are in group "_qs + QString::number(m_main->lagNr));
+    QCOMPARE(mainControl<QLabel>(u"Label1"_s)->text(),
+        u"The search team are in group "_s + QString::number(m_main->lagNr));
 
-    QVERIFY2(step(u"click \"Knockout matches\""_qs,
-                 [this] { QTest::mouseClick(mainControl(u"KnockOut"_qs), Qt::LeftButton); }),
+    QVERIFY2(step(u"click \"Knockout matches\""_s,
+                 [this] { QTest::mouseClick(mainControl(u"KnockOut"_s), Qt::LeftButton); }),
         m_failure);
     QWidget *knockout = openWindows().constLast();
     QCOMPARE(knockout->objectName(), u"Form3");
-    QWidget *closeWindow = knockout->findChild<QWidget *>(u"Command1"_qs);
+    QWidget *closeWindow = knockout->findChild<QWidget *>(u"Command1"_s);
     QVERIFY2(
-        step(u"click \"Close window\""_qs, [=] { QTest::mouseClick(closeWindow, Qt::LeftButton); }),
+        step(u"click \"Close window\""_s, [=] { QTest::mouseClick(closeWindow, Qt::LeftButton); }),
         m_failure);
     QCOMPARE(openWindows(), QList<QWidget *> { m_main });
 
-    QVERIFY2(step(u"click \"Exit\""_qs,
-                 [this] { QTest::mouseClick(mainControl(u"Command2"_qs), Qt::LeftButton); }),
+    QVERIFY2(step(u"click \"Exit\""_s,
+                 [this] { QTest::mouseClick(mainControl(u"Command2"_s), Qt::LeftButton); }),
         m_failure);
     QVERIFY(!m_main);
 }
@@ -391,7 +393,7 @@ void TestMonkey::sameSeedReplaysTheRun()
         walk(7, 600, [run] { run->append(screenContents()); });
         delete m_main;
     }
-    QVERIFY2(firstRun.filter(u"Sweden from North Europe"_qs).size() > 0, "the walk drew no groups");
+    QVERIFY2(firstRun.filter(u"Sweden from North Europe"_s).size() > 0, "the walk drew no groups");
     QCOMPARE(secondRun, firstRun);
 }
 
@@ -403,7 +405,7 @@ void TestMonkey::walk(int seed, int steps, const std::function<void()> &watch)
     m_source = draw::SeededSource(quint32(seed));
     int runs = 0;
     for (int i = 1; i <= steps; ++i) {
-        const QString context = u"MONKEY_SEED=%1 step %2: "_qs.arg(seed).arg(i);
+        const QString context = u"MONKEY_SEED=%1 step %2: "_s.arg(seed).arg(i);
         if (!m_main) { // the program has ended: the user starts it again
             ++runs;
             QVERIFY2(startProgram(context), m_failure);

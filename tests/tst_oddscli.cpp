@@ -17,12 +17,14 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The processor time a running process has used so far, in clock ticks (user and system).
 qint64 processorTicks(qint64 pid)
 {
-    QFile stat(u"/proc/%1/stat"_qs.arg(pid));
+    QFile stat(u"/proc/%1/stat"_s.arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
         return -1;
     // Its fields follow the command's name, which stands in parentheses and may hold spaces.
@@ -79,13 +81,13 @@ TestOddsCli::Run TestOddsCli::run(const QStringList &arguments, const QStringLis
 {
     QProcess process;
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    variables.insert(u"XDG_RUNTIME_DIR"_qs, m_dir.path()); // spares Qt Gui's warning without one
+    variables.insert(u"XDG_RUNTIME_DIR"_s, m_dir.path()); // spares Qt Gui's warning without one
     for (const QString &variable : environment)
         variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     process.setProcessEnvironment(variables);
     if (childSetup)
         process.setChildProcessModifier(childSetup);
-    process.start(u"" DRAW_ODDS ""_qs, arguments);
+    process.start(u"" DRAW_ODDS ""_s, arguments);
     if (!process.waitForFinished(60000))
         qFatal("draw-odds did not finish");
     const QByteArray out = process.readAllStandardOutput();
@@ -98,55 +100,54 @@ void TestOddsCli::refusesBadInput_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("an unknown team, with the closest entries") << QStringList { u"--team"_qs,
-        u"Swedn"_qs } << u"no team \"Swedn\"; the closest are Sweden, "_qs;
-    QTest::newRow("a team by part of its name") << QStringList { u"--team"_qs,
-        u"Korea"_qs } << u"the closest are Korea DPR, Korea Republic, "_qs;
-    QTest::newRow("zero draws") << QStringList { u"--draws"_qs,
-        u"0"_qs } << u"--draws takes an integer from 1 to 9223372036854775807, not \"0\""_qs;
-    QTest::newRow("negative draws") << QStringList { u"--draws"_qs, u"-5"_qs } << u"not \"-5\""_qs;
+    QTest::newRow("an unknown team, with the closest entries") << QStringList { u"--team"_s,
+        u"Swedn"_s } << u"no team \"Swedn\"; the closest are Sweden, "_s;
+    QTest::newRow("a team by part of its name") << QStringList { u"--team"_s, u"Korea"_s }
+                                                << u"the closest are Korea DPR, Korea Republic, "_s;
+    QTest::newRow("zero draws") << QStringList { u"--draws"_s,
+        u"0"_s } << u"--draws takes an integer from 1 to 9223372036854775807, not \"0\""_s;
+    QTest::newRow("negative draws") << QStringList { u"--draws"_s, u"-5"_s } << u"not \"-5\""_s;
     QTest::newRow("a fraction of draws")
-        << QStringList { u"--draws"_qs, u"2.5"_qs } << u"not \"2.5\""_qs;
-    QTest::newRow("draws in words")
-        << QStringList { u"--draws"_qs, u"many"_qs } << u"not \"many\""_qs;
+        << QStringList { u"--draws"_s, u"2.5"_s } << u"not \"2.5\""_s;
+    QTest::newRow("draws in words") << QStringList { u"--draws"_s, u"many"_s } << u"not \"many\""_s;
     QTest::newRow("more draws than counted, with the limit") << QStringList {
-        u"--draws"_qs, u"99999999999999999999"_qs
-    } << u"--draws takes an integer from 1 to 9223372036854775807, not \"99999999999999999999\""_qs;
-    QTest::newRow("zero threads") << QStringList { u"--threads"_qs, u"0"_qs }
-                                  << u"--threads takes an integer from 1 to 256, not \"0\""_qs;
+        u"--draws"_s, u"99999999999999999999"_s
+    } << u"--draws takes an integer from 1 to 9223372036854775807, not \"99999999999999999999\""_s;
+    QTest::newRow("zero threads") << QStringList { u"--threads"_s, u"0"_s }
+                                  << u"--threads takes an integer from 1 to 256, not \"0\""_s;
     QTest::newRow("too many threads")
-        << QStringList { u"--threads"_qs, u"257"_qs } << u"not \"257\""_qs;
-    QTest::newRow("a seed past 32 bits") << QStringList { u"--seed"_qs, u"4294967296"_qs }
-                                         << u"--seed takes an integer from 0 to 4294967295"_qs;
+        << QStringList { u"--threads"_s, u"257"_s } << u"not \"257\""_s;
+    QTest::newRow("a seed past 32 bits") << QStringList { u"--seed"_s, u"4294967296"_s }
+                                         << u"--seed takes an integer from 0 to 4294967295"_s;
     QTest::newRow("an unknown option")
-        << QStringList { u"--colour"_qs } << u"Unknown option 'colour'"_qs;
+        << QStringList { u"--colour"_s } << u"Unknown option 'colour'"_s;
     QTest::newRow("an option without its value")
-        << QStringList { u"--draws"_qs } << u"Missing value after '--draws'"_qs;
+        << QStringList { u"--draws"_s } << u"Missing value after '--draws'"_s;
     QTest::newRow("a file without a name")
-        << QStringList { u"--csv="_qs } << u"--csv takes a file name"_qs;
+        << QStringList { u"--csv="_s } << u"--csv takes a file name"_s;
     QTest::newRow("a stray argument")
-        << QStringList { u"Sweden"_qs } << u"unexpected argument \"Sweden\""_qs;
-    QTest::newRow("an option without its value before another") << QStringList { u"--team"_qs,
-        u"--draws"_qs, u"5"_qs } << u"--team lacks its value: \"--draws\" is an option"_qs;
-    QTest::newRow("a team given twice") << QStringList { u"--team"_qs, u"sweden"_qs, u"--team"_qs,
-        u"italy"_qs } << u"--team is given more than once"_qs;
-    QTest::newRow("a csv file given twice") << QStringList { u"--csv"_qs, u"a.csv"_qs,
-        u"--csv=b.csv"_qs } << u"--csv is given more than once"_qs;
-    QTest::newRow("a seed given twice") << QStringList { u"--seed"_qs, u"1"_qs, u"--seed"_qs,
-        u"2"_qs } << u"--seed is given more than once"_qs;
+        << QStringList { u"Sweden"_s } << u"unexpected argument \"Sweden\""_s;
+    QTest::newRow("an option without its value before another") << QStringList { u"--team"_s,
+        u"--draws"_s, u"5"_s } << u"--team lacks its value: \"--draws\" is an option"_s;
+    QTest::newRow("a team given twice") << QStringList { u"--team"_s, u"sweden"_s, u"--team"_s,
+        u"italy"_s } << u"--team is given more than once"_s;
+    QTest::newRow("a csv file given twice") << QStringList { u"--csv"_s, u"a.csv"_s,
+        u"--csv=b.csv"_s } << u"--csv is given more than once"_s;
+    QTest::newRow("a seed given twice") << QStringList { u"--seed"_s, u"1"_s, u"--seed"_s, u"2"_s }
+                                        << u"--seed is given more than once"_s;
     QTest::newRow("the same file for both outputs")
-        << QStringList { u"--csv"_qs, u"same"_qs, u"--heatmap"_qs, u"./same"_qs }
-        << u"--csv and --heatmap both name \"./same\": the two outputs must differ"_qs;
-    QTest::newRow("standard output for both outputs") << QStringList { u"--csv"_qs, u"-"_qs,
-        u"--heatmap"_qs, u"/dev/stdout"_qs } << u"the two outputs must differ"_qs;
-    QTest::newRow("a heatmap named for no image format") << QStringList { u"--heatmap"_qs,
-        u"h.txt"_qs } << u"--heatmap cannot write \"h.txt\": its ending names no image format"_qs;
-    QTest::newRow("Qt's platform option, painting") << QStringList { u"--heatmap"_qs, u"h.png"_qs,
-        u"-platform"_qs, u"xcb"_qs } << u"Unknown option 'platform'"_qs;
+        << QStringList { u"--csv"_s, u"same"_s, u"--heatmap"_s, u"./same"_s }
+        << u"--csv and --heatmap both name \"./same\": the two outputs must differ"_s;
+    QTest::newRow("standard output for both outputs") << QStringList { u"--csv"_s, u"-"_s,
+        u"--heatmap"_s, u"/dev/stdout"_s } << u"the two outputs must differ"_s;
+    QTest::newRow("a heatmap named for no image format") << QStringList { u"--heatmap"_s,
+        u"h.txt"_s } << u"--heatmap cannot write \"h.txt\": its ending names no image format"_s;
+    QTest::newRow("Qt's platform option, painting") << QStringList { u"--heatmap"_s, u"h.png"_s,
+        u"-platform"_s, u"xcb"_s } << u"Unknown option 'platform'"_s;
     QTest::newRow("Qt's platform option, not painting")
-        << QStringList { u"-platform"_qs, u"bogus"_qs } << u"Unknown option 'platform'"_qs;
+        << QStringList { u"-platform"_s, u"bogus"_s } << u"Unknown option 'platform'"_s;
     QTest::newRow("a line break in a name, escaped")
-        << QStringList { u"--team"_qs, u"Swe\nden"_qs } << u"no team \"Swe\\nden\""_qs;
+        << QStringList { u"--team"_s, u"Swe\nden"_s } << u"no team \"Swe\\nden\""_s;
 }
 
 void TestOddsCli::refusesBadInput()
@@ -166,8 +167,8 @@ void TestOddsCli::refusesUnwritableFiles_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("path");
-    QTest::newRow("csv in a missing folder") << u"--csv"_qs << u"missing/odds.csv"_qs;
-    QTest::newRow("heatmap onto a folder") << u"--heatmap"_qs << u"folder"_qs;
+    QTest::newRow("csv in a missing folder") << u"--csv"_s << u"missing/odds.csv"_s;
+    QTest::newRow("heatmap onto a folder") << u"--heatmap"_s << u"folder"_s;
 }
 
 // Both files are checked before the draws, and nothing is left behind.
@@ -176,16 +177,16 @@ void TestOddsCli::refusesUnwritableFiles()
     QFETCH(QString, option);
     QFETCH(QString, path);
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir(u"folder"_qs));
-    const Run result = run({ option, dir.filePath(path), u"--draws"_qs, u"10"_qs });
+    QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
+    const Run result = run({ option, dir.filePath(path), u"--draws"_s, u"10"_s });
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.out, QString());
     QCOMPARE(result.errorLines.size(), 1);
-    QVERIFY2(result.errorLines[0].startsWith(u"draw-odds: cannot write "_qs + dir.filePath(path)),
+    QVERIFY2(result.errorLines[0].startsWith(u"draw-odds: cannot write "_s + dir.filePath(path)),
         qPrintable(result.errorLines[0]));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-        QStringList { u"folder"_qs });
-    QVERIFY(QDir(dir.filePath(u"folder"_qs)).isEmpty());
+        QStringList { u"folder"_s });
+    QVERIFY(QDir(dir.filePath(u"folder"_s)).isEmpty());
 }
 
 namespace {
@@ -219,16 +220,14 @@ void TestOddsCli::writesSpecialFilesStraightThrough_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("csv into a FIFO")
-        << u"--csv"_qs << u"fifo"_qs << 0 << u"Wrote the odds of every team and group to %1."_qs;
-    QTest::newRow("heatmap into a FIFO")
-        << u"--heatmap"_qs << u"fifo"_qs << 0 << u"pixels, to %1."_qs;
+        << u"--csv"_s << u"fifo"_s << 0 << u"Wrote the odds of every team and group to %1."_s;
+    QTest::newRow("heatmap into a FIFO") << u"--heatmap"_s << u"fifo"_s << 0 << u"pixels, to %1."_s;
     QTest::newRow("csv into the null device")
-        << u"--csv"_qs << u"/dev/null"_qs << 0
-        << u"Wrote the odds of every team and group to %1."_qs;
+        << u"--csv"_s << u"/dev/null"_s << 0 << u"Wrote the odds of every team and group to %1."_s;
     QTest::newRow("csv into a full device")
-        << u"--csv"_qs << u"/dev/full"_qs << 1 << u"cannot write %1: No space left on device"_qs;
-    QTest::newRow("heatmap into a full device") << u"--heatmap"_qs << u"/dev/full"_qs << 1
-                                                << u"cannot write %1: No space left on device"_qs;
+        << u"--csv"_s << u"/dev/full"_s << 1 << u"cannot write %1: No space left on device"_s;
+    QTest::newRow("heatmap into a full device")
+        << u"--heatmap"_s << u"/dev/full"_s << 1 << u"cannot write %1: No space left on device"_s;
 }
 
 // A FIFO or a device is written to, never replaced by a file, and a full one is an error.
@@ -239,25 +238,25 @@ void TestOddsCli::writesSpecialFilesStraightThrough()
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     QTemporaryDir dir;
-    QString path = dir.filePath(u"fifo.png"_qs);
+    QString path = dir.filePath(u"fifo.png"_s);
     QProcess reader;
     if (special == u"fifo") {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        reader.setStandardOutputFile(dir.filePath(u"read"_qs));
-        reader.start(u"cat"_qs, { path });
+        reader.setStandardOutputFile(dir.filePath(u"read"_s));
+        reader.start(u"cat"_s, { path });
     } else {
         path = deviceCopy(dir.path(), special.toLatin1().constData());
         if (path.isEmpty())
             QSKIP("Making a device node needs root.");
     }
-    const Run result = run({ option, path, u"--draws"_qs, u"10"_qs });
+    const Run result = run({ option, path, u"--draws"_s, u"10"_s });
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY2(result.errorLines.join(u'\n').contains(message.arg(path)),
         qPrintable(result.errorLines.join(u'\n')));
     QVERIFY(isSpecialFile(path));
     if (special == u"fifo") {
         QVERIFY(reader.waitForFinished(60000));
-        QFile readFile(dir.filePath(u"read"_qs));
+        QFile readFile(dir.filePath(u"read"_s));
         QVERIFY(readFile.open(QIODevice::ReadOnly));
         const QByteArray read = readFile.readAll();
         QVERIFY(option == u"--csv" ? read.startsWith("team,pot,rank,group,")
@@ -270,12 +269,12 @@ void TestOddsCli::writesFilesToStandardOutput_data()
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("start");
-    QTest::newRow("csv to -") << u"--csv"_qs << u"-"_qs << QByteArray("team,pot,rank,group,");
+    QTest::newRow("csv to -") << u"--csv"_s << u"-"_s << QByteArray("team,pot,rank,group,");
     QTest::newRow("csv to /dev/stdout")
-        << u"--csv"_qs << u"/dev/stdout"_qs << QByteArray("team,pot,rank,group,");
-    QTest::newRow("heatmap to -, as PNG") << u"--heatmap"_qs << u"-"_qs << QByteArray("\x89PNG");
+        << u"--csv"_s << u"/dev/stdout"_s << QByteArray("team,pot,rank,group,");
+    QTest::newRow("heatmap to -, as PNG") << u"--heatmap"_s << u"-"_s << QByteArray("\x89PNG");
     QTest::newRow("heatmap asked for with one dash")
-        << u"-heatmap"_qs << u"-"_qs << QByteArray("\x89PNG");
+        << u"-heatmap"_s << u"-"_s << QByteArray("\x89PNG");
 }
 
 // The file takes standard output to itself, and the report makes way to standard error.
@@ -284,10 +283,10 @@ void TestOddsCli::writesFilesToStandardOutput()
     QFETCH(QString, option);
     QFETCH(QString, path);
     QFETCH(QByteArray, start);
-    const Run result = run({ option, path, u"--draws"_qs, u"10"_qs });
+    const Run result = run({ option, path, u"--draws"_s, u"10"_s });
     QCOMPARE(result.exitCode, 0);
     QVERIFY(result.outBytes.startsWith(start));
-    QVERIFY(result.errorLines.join(u'\n').contains(u"Exact odds beside 10 simulated draws"_qs));
+    QVERIFY(result.errorLines.join(u'\n').contains(u"Exact odds beside 10 simulated draws"_s));
 }
 
 void TestOddsCli::failsWhenStandardOutputFails_data()
@@ -296,14 +295,14 @@ void TestOddsCli::failsWhenStandardOutputFails_data()
     QTest::addColumn<QString>("device"); // what standard output is: closed without one
     QTest::addColumn<QString>("reason");
 
-    const QStringList report { u"--draws"_qs, u"10"_qs };
-    QTest::newRow("report, standard output closed") << report << QString() << u"Bad file"_qs;
+    const QStringList report { u"--draws"_s, u"10"_s };
+    QTest::newRow("report, standard output closed") << report << QString() << u"Bad file"_s;
     QTest::newRow("report, standard output full")
-        << report << u"/dev/full"_qs << u"No space left on device"_qs;
-    QTest::newRow("bench, standard output full") << QStringList { u"--bench"_qs, u"--draws"_qs,
-        u"10"_qs } << u"/dev/full"_qs << u"No space left on device"_qs;
+        << report << u"/dev/full"_s << u"No space left on device"_s;
+    QTest::newRow("bench, standard output full") << QStringList { u"--bench"_s, u"--draws"_s,
+        u"10"_s } << u"/dev/full"_s << u"No space left on device"_s;
     QTest::newRow("help, standard output closed")
-        << QStringList { u"--help"_qs } << QString() << u"Bad file"_qs;
+        << QStringList { u"--help"_s } << QString() << u"Bad file"_s;
 }
 
 void TestOddsCli::failsWhenStandardOutputFails()
@@ -319,20 +318,20 @@ void TestOddsCli::failsWhenStandardOutputFails()
             ::dup2(::open(deviceName.constData(), O_WRONLY), STDOUT_FILENO);
     });
     QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.errorLines.last().startsWith(u"draw-odds: cannot write standard output: "_qs)
+    QVERIFY2(result.errorLines.last().startsWith(u"draw-odds: cannot write standard output: "_s)
             && result.errorLines.last().contains(reason),
         qPrintable(result.errorLines.join(u'\n')));
 }
 
 void TestOddsCli::helpGivesTheExitStatuses()
 {
-    const Run result = run({ u"--help"_qs });
+    const Run result = run({ u"--help"_s });
     QCOMPARE(result.exitCode, 0);
     for (const QString &status :
-        { u"  0    done;"_qs, u"  1    an output"_qs, u"  2    the command line is refused"_qs,
-            u"  3    the simulation does not agree"_qs, u"  130  stopped by Ctrl+C"_qs })
+        { u"  0    done;"_s, u"  1    an output"_s, u"  2    the command line is refused"_s,
+            u"  3    the simulation does not agree"_s, u"  130  stopped by Ctrl+C"_s })
         QVERIFY2(result.out.contains(status), qPrintable(status));
-    QVERIFY(!result.out.contains(u"--help-all"_qs));
+    QVERIFY(!result.out.contains(u"--help-all"_s));
 }
 
 void TestOddsCli::findsTeams_data()
@@ -343,30 +342,29 @@ void TestOddsCli::findsTeams_data()
     QTest::addColumn<int>("opponents");
 
     QTest::newRow("small letters")
-        << u"sweden"_qs << QString() << u"Sweden from North Europe: pot 1, rank 24"_qs << 31;
+        << u"sweden"_s << QString() << u"Sweden from North Europe: pot 1, rank 24"_s << 31;
     QTest::newRow("capitals with an accent")
-        << u"CÔTE D'IVOIRE"_qs << QString() << u"Côte d'Ivoire from West Africa: pot 1, rank 25"_qs
+        << u"CÔTE D'IVOIRE"_s << QString() << u"Côte d'Ivoire from West Africa: pot 1, rank 25"_s
         << 31;
     QTest::newRow("an accent written as two characters")
-        << u"Co\u0302te d'Ivoire"_qs << QString()
-        << u"Côte d'Ivoire from West Africa: pot 1, rank 25"_qs << 31;
+        << u"Co\u0302te d'Ivoire"_s << QString()
+        << u"Côte d'Ivoire from West Africa: pot 1, rank 25"_s << 31;
     QTest::newRow("an entry written with form")
-        << u"tonga"_qs << QString() << u"Tonga form Oceania: pot 4, rank 2"_qs << 0;
+        << u"tonga"_s << QString() << u"Tonga form Oceania: pot 4, rank 2"_s << 0;
     QTest::newRow("a name that begins a longer one")
-        << u"Congo"_qs << QString() << u"Congo from Central Africa: pot 2, rank 17"_qs << 0;
+        << u"Congo"_s << QString() << u"Congo from Central Africa: pot 2, rank 17"_s << 0;
     QTest::newRow("the last of the knockout's next pot")
-        << u"saudi arabia"_qs << QString() << u"Saudi Arabia from Mideast: pot 1, rank 62"_qs << 31;
+        << u"saudi arabia"_s << QString() << u"Saudi Arabia from Mideast: pot 1, rank 62"_s << 31;
     // Turkish and Azerbaijani capitals of i and I are dotted and dotless.
     QTest::newRow("small i, in Turkish")
-        << u"italy"_qs << u"tr_TR.UTF-8"_qs << u"Italy from South Europe: pot 1, rank 1"_qs << 31;
+        << u"italy"_s << u"tr_TR.UTF-8"_s << u"Italy from South Europe: pot 1, rank 1"_s << 31;
     QTest::newRow("small i inside, in Turkish")
-        << u"iran"_qs << u"tr_TR.UTF-8"_qs << u"Iran from Mideast: pot 1, rank 42"_qs << 31;
+        << u"iran"_s << u"tr_TR.UTF-8"_s << u"Iran from Mideast: pot 1, rank 42"_s << 31;
     QTest::newRow("capital I, in Turkish")
-        << u"NIGERIA"_qs << u"tr_TR.UTF-8"_qs << u"Nigeria from Central Africa: pot 1, rank 27"_qs
+        << u"NIGERIA"_s << u"tr_TR.UTF-8"_s << u"Nigeria from Central Africa: pot 1, rank 27"_s
         << 31;
     QTest::newRow("capital I, in Azerbaijani")
-        << u"BRAZIL"_qs << u"az_AZ.UTF-8"_qs << u"Brazil from South America: pot 1, rank 3"_qs
-        << 31;
+        << u"BRAZIL"_s << u"az_AZ.UTF-8"_s << u"Brazil from South America: pot 1, rank 3"_s << 31;
 }
 
 void TestOddsCli::findsTeams()
@@ -377,30 +375,29 @@ void TestOddsCli::findsTeams()
     QFETCH(int, opponents);
     // The locale's own capitals of i and I differ from other locales', so its rows can fail.
     if (!locale.isEmpty())
-        QVERIFY(QLocale(locale.section(u'.', 0, 0)).toUpper(u"iI"_qs) != u"II");
-    const Run result = run({ u"--team"_qs, name, u"--draws"_qs, u"100"_qs },
-        locale.isEmpty() ? QStringList() : QStringList { u"LC_ALL="_qs + locale });
+        QVERIFY(QLocale(locale.section(u'.', 0, 0)).toUpper(u"iI"_s) != u"II");
+    const Run result = run({ u"--team"_s, name, u"--draws"_s, u"100"_s },
+        locale.isEmpty() ? QStringList() : QStringList { u"LC_ALL="_s + locale });
     QCOMPARE(result.exitCode, 0);
     const QStringList lines = result.out.split(u'\n');
     QVERIFY2(lines.contains(heading), qPrintable(result.out));
-    const qsizetype knockout = lines.indexOf(QRegularExpression(u"Knockout opponents of .*"_qs));
+    const qsizetype knockout = lines.indexOf(QRegularExpression(u"Knockout opponents of .*"_s));
     QCOMPARE(knockout < 0 ? 0 : lines.indexOf(QString(), knockout) - knockout - 2, opponents);
 }
 
 void TestOddsCli::sameSeedAndThreadsGiveTheSameOutput()
 {
-    const QStringList arguments { u"--draws"_qs, u"1000"_qs, u"--threads"_qs, u"2"_qs,
-        u"--seed"_qs };
-    const Run first = run(arguments + QStringList { u"11"_qs });
+    const QStringList arguments { u"--draws"_s, u"1000"_s, u"--threads"_s, u"2"_s, u"--seed"_s };
+    const Run first = run(arguments + QStringList { u"11"_s });
     QCOMPARE(first.exitCode, 0);
-    QCOMPARE(run(arguments + QStringList { u"11"_qs }).out, first.out);
-    QVERIFY(run(arguments + QStringList { u"12"_qs }).out != first.out);
+    QCOMPARE(run(arguments + QStringList { u"11"_s }).out, first.out);
+    QVERIFY(run(arguments + QStringList { u"12"_s }).out != first.out);
 }
 
 void TestOddsCli::csvHasALineForEveryTeamAndGroup()
 {
-    const QString path = m_dir.filePath(u"odds.csv"_qs);
-    QCOMPARE(run({ u"--draws"_qs, u"500"_qs, u"--csv"_qs, path }).exitCode, 0);
+    const QString path = m_dir.filePath(u"odds.csv"_s);
+    QCOMPARE(run({ u"--draws"_s, u"500"_s, u"--csv"_s, path }).exitCode, 0);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
@@ -432,9 +429,9 @@ void TestOddsCli::heatmapDecodesAtItsStatedSize_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("format");
-    QTest::newRow("PNG") << u"heatmap.png"_qs << QByteArray("png");
-    QTest::newRow("JPEG") << u"heatmap.JPG"_qs << QByteArray("jpeg");
-    QTest::newRow("BMP") << u"heatmap.bmp"_qs << QByteArray("bmp");
+    QTest::newRow("PNG") << u"heatmap.png"_s << QByteArray("png");
+    QTest::newRow("JPEG") << u"heatmap.JPG"_s << QByteArray("jpeg");
+    QTest::newRow("BMP") << u"heatmap.bmp"_s << QByteArray("bmp");
 }
 
 // In the format its name asks for.
@@ -443,9 +440,9 @@ void TestOddsCli::heatmapDecodesAtItsStatedSize()
     QFETCH(QString, name);
     QFETCH(QByteArray, format);
     const QString path = m_dir.filePath(name);
-    const Run result = run({ u"--draws"_qs, u"10"_qs, u"--heatmap"_qs, path });
+    const Run result = run({ u"--draws"_s, u"10"_s, u"--heatmap"_s, path });
     QCOMPARE(result.exitCode, 0);
-    const auto stated = QRegularExpression(u"Wrote the heatmap, (\\d+) x (\\d+) pixels"_qs)
+    const auto stated = QRegularExpression(u"Wrote the heatmap, (\\d+) x (\\d+) pixels"_s)
                             .match(result.errorLines.join(u'\n'));
     QVERIFY2(stated.hasMatch(), qPrintable(result.errorLines.join(u'\n')));
     QCOMPARE(QImageReader::imageFormat(path), format);
@@ -458,12 +455,12 @@ void TestOddsCli::heatmapDecodesAtItsStatedSize()
 // Its texts are drawn in the fonts the tool carries, whatever fonts the machine has.
 void TestOddsCli::heatmapLooksTheSameWithoutSystemFonts()
 {
-    const QStringList draws { u"--draws"_qs, u"10"_qs, u"--seed"_qs, u"1"_qs };
-    const QString withFonts = m_dir.filePath(u"with-fonts.png"_qs);
-    const QString withoutFonts = m_dir.filePath(u"without-fonts.png"_qs);
-    QCOMPARE(run(draws + QStringList { u"--heatmap"_qs, withFonts }).exitCode, 0);
-    QCOMPARE(run(draws + QStringList { u"--heatmap"_qs, withoutFonts },
-                 { u"FONTCONFIG_FILE=" NO_FONTS_CONF ""_qs })
+    const QStringList draws { u"--draws"_s, u"10"_s, u"--seed"_s, u"1"_s };
+    const QString withFonts = m_dir.filePath(u"with-fonts.png"_s);
+    const QString withoutFonts = m_dir.filePath(u"without-fonts.png"_s);
+    QCOMPARE(run(draws + QStringList { u"--heatmap"_s, withFonts }).exitCode, 0);
+    QCOMPARE(run(draws + QStringList { u"--heatmap"_s, withoutFonts },
+                 { u"FONTCONFIG_FILE=" NO_FONTS_CONF ""_s })
                  .exitCode,
         0);
     QCOMPARE(QImage(withoutFonts), QImage(withFonts));
@@ -473,8 +470,8 @@ void TestOddsCli::ctrlCKeepsTheDrawsSoFar()
 {
     QProcess process;
     process.setReadChannel(QProcess::StandardError);
-    process.start(u"" DRAW_ODDS ""_qs,
-        { u"--draws"_qs, u"1000000000"_qs, u"--seed"_qs, u"1"_qs, u"--threads"_qs, u"2"_qs });
+    process.start(u"" DRAW_ODDS ""_s,
+        { u"--draws"_s, u"1000000000"_s, u"--seed"_s, u"1"_s, u"--threads"_s, u"2"_s });
     // The tool names its run once Ctrl+C is caught.
     QVERIFY(process.waitForReadyRead(60000));
     QVERIFY(process.readLine().startsWith("Drawing 1000000000 times"));

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace odds;
 
 class TestOddsSimulation : public QObject
@@ -60,7 +62,7 @@ void TestOddsSimulation::countsFollowTheExactOdds()
     for (int rank = 1; rank <= n; ++rank) {
         for (int pick = 1; pick <= n; ++pick) {
             QVERIFY2(nearExpected((*counts)(rank, pick), simulatedDraws, (*odds)(rank, pick)),
-                qPrintable(u"rank %1 at %2"_qs.arg(rank).arg(pick)));
+                qPrintable(u"rank %1 at %2"_s.arg(rank).arg(pick)));
         }
     }
     // A correct draw falls below this p-value once in a million seeds; a uniform shuffle, whose
@@ -82,7 +84,7 @@ void TestOddsSimulation::meetingsFollowTheExactOdds()
         for (int next = 1; next <= draw::knockoutPairs; ++next) {
             QVERIFY2(
                 nearExpected(m_tally.meetings(top, next), simulatedDraws, meetingOdds(top, next)),
-                qPrintable(u"top %1 against next %2"_qs.arg(top).arg(next)));
+                qPrintable(u"top %1 against next %2"_s.arg(top).arg(next)));
         }
     }
 }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 using namespace odds;
 
 class TestOddsStatistics : public QObject
@@ -201,7 +203,7 @@ void TestOddsStatistics::verdictCatchesAUniformShuffle()
         const FitVerdict verdict
             = fitVerdict(sampledTally(verdictDraws, uniform, meetingGrid(), engine));
         QVERIFY(!verdict.agrees());
-        QVERIFY(!verdict.misfits.contains(u"Knockout pairings"_qs));
+        QVERIFY(!verdict.misfits.contains(u"Knockout pairings"_s));
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestPlatform : public QObject
 {
     Q_OBJECT
@@ -16,22 +18,22 @@ void TestPlatform::platformFollowsTheSession_data()
 {
     QTest::addColumn<QStringList>("variables");
     QTest::addColumn<QString>("platform");
-    const QString wayland = u"WAYLAND_DISPLAY=wayland-0"_qs, x11 = u"DISPLAY=:0"_qs;
+    const QString wayland = u"WAYLAND_DISPLAY=wayland-0"_s, x11 = u"DISPLAY=:0"_s;
     const auto row = [](const char *tag, const QStringList &variables, const QString &platform) {
         QTest::newRow(tag) << variables << platform;
     };
-    row("X11 session", { x11 }, u"xcb"_qs);
-    row("Wayland session with XWayland", { wayland, x11 }, u"xcb"_qs);
-    row("Wayland session alone", { wayland }, u"wayland"_qs);
+    row("X11 session", { x11 }, u"xcb"_s);
+    row("Wayland session with XWayland", { wayland, x11 }, u"xcb"_s);
+    row("Wayland session alone", { wayland }, u"wayland"_s);
     row("no display: Qt's own default", {}, {});
-    row("user's choice on X11", { x11, u"QT_QPA_PLATFORM=offscreen"_qs }, u"offscreen"_qs);
-    row("user's choice with XWayland", { wayland, x11, u"QT_QPA_PLATFORM=wayland"_qs },
-        u"wayland"_qs);
-    row("user's choice on Wayland alone", { wayland, u"QT_QPA_PLATFORM=xcb"_qs }, u"xcb"_qs);
-    row("user's choice without display", { u"QT_QPA_PLATFORM=offscreen"_qs }, u"offscreen"_qs);
+    row("user's choice on X11", { x11, u"QT_QPA_PLATFORM=offscreen"_s }, u"offscreen"_s);
+    row("user's choice with XWayland", { wayland, x11, u"QT_QPA_PLATFORM=wayland"_s },
+        u"wayland"_s);
+    row("user's choice on Wayland alone", { wayland, u"QT_QPA_PLATFORM=xcb"_s }, u"xcb"_s);
+    row("user's choice without display", { u"QT_QPA_PLATFORM=offscreen"_s }, u"offscreen"_s);
     row("empty values count as unset",
-        { u"WAYLAND_DISPLAY="_qs, u"DISPLAY="_qs, u"QT_QPA_PLATFORM="_qs }, {});
-    row("empty display on Wayland", { wayland, u"DISPLAY="_qs }, u"wayland"_qs);
+        { u"WAYLAND_DISPLAY="_s, u"DISPLAY="_s, u"QT_QPA_PLATFORM="_s }, {});
+    row("empty display on Wayland", { wayland, u"DISPLAY="_s }, u"wayland"_s);
 }
 
 void TestPlatform::platformFollowsTheSession()

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 using ui::Form1;
 
 namespace {
@@ -66,26 +68,26 @@ void TestScaling::cleanup()
 
 void TestScaling::openEveryWindow()
 {
-    m_main->findChild<QPushButton *>(u"Generate"_qs)->click();
-    QWidget *swedensGroup = openWindow(u"Form2"_qs);
+    m_main->findChild<QPushButton *>(u"Generate"_s)->click();
+    QWidget *swedensGroup = openWindow(u"Form2"_s);
     QVERIFY(swedensGroup);
-    auto *reveal = swedensGroup->findChild<QTimer *>(u"Timer1"_qs);
+    auto *reveal = swedensGroup->findChild<QTimer *>(u"Timer1"_s);
     for (int member = 0; member < m_main->List1->count(); ++member)
         QVERIFY(QMetaObject::invokeMethod(reveal, "timeout"));
-    m_main->textrSökt->setText(u"sweden"_qs);
-    m_main->findChild<QPushButton *>(u"Search3"_qs)->click();
-    m_main->findChild<QPushButton *>(u"KnockOut"_qs)->click();
-    QVERIFY(openWindow(u"Form3"_qs));
+    m_main->textrSökt->setText(u"sweden"_s);
+    m_main->findChild<QPushButton *>(u"Search3"_s)->click();
+    m_main->findChild<QPushButton *>(u"KnockOut"_s)->click();
+    QVERIFY(openWindow(u"Form3"_s));
 }
 
 void TestScaling::windowsKeepTheirSize_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("the main window") << u"Form1"_qs << QSize(832, 614);
-    QTest::newRow("the title card") << u"frmSplash"_qs << QSize(492, 283);
-    QTest::newRow("Sweden's group") << u"Form2"_qs << QSize(620, 280);
-    QTest::newRow("the knockout pairings") << u"Form3"_qs << QSize(753, 259);
+    QTest::newRow("the main window") << u"Form1"_s << QSize(832, 614);
+    QTest::newRow("the title card") << u"frmSplash"_s << QSize(492, 283);
+    QTest::newRow("Sweden's group") << u"Form2"_s << QSize(620, 280);
+    QTest::newRow("the knockout pairings") << u"Form3"_s << QSize(753, 259);
 }
 
 void TestScaling::windowsKeepTheirSize()

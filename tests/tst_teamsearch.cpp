@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace draw;
 
 class TestTeamSearch : public QObject
@@ -52,14 +54,14 @@ void TestTeamSearch::search_data()
     QTest::addColumn<int>("group"); // 0: not found
 
     QTest::newRow("empty text matches every entry") << QString() << groupCount;
-    QTest::newRow("the joining word") << u"from"_qs << groupCount;
-    QTest::newRow("a region") << u"Oceania"_qs << m_lastOceaniaGroup;
-    QTest::newRow("small letters") << u"sweden"_qs << m_lagNr;
-    QTest::newRow("capitals") << u"SWEDEN"_qs << m_lagNr;
-    QTest::newRow("a prefix") << u"Swe"_qs << m_lagNr;
-    QTest::newRow("accented small") << u"côte"_qs << -1;
-    QTest::newRow("accented capital") << u"CÔTE"_qs << -1;
-    QTest::newRow("nowhere") << u"xyz"_qs << 0;
+    QTest::newRow("the joining word") << u"from"_s << groupCount;
+    QTest::newRow("a region") << u"Oceania"_s << m_lastOceaniaGroup;
+    QTest::newRow("small letters") << u"sweden"_s << m_lagNr;
+    QTest::newRow("capitals") << u"SWEDEN"_s << m_lagNr;
+    QTest::newRow("a prefix") << u"Swe"_s << m_lagNr;
+    QTest::newRow("accented small") << u"côte"_s << -1;
+    QTest::newRow("accented capital") << u"CÔTE"_s << -1;
+    QTest::newRow("nowhere") << u"xyz"_s << 0;
 }
 
 void TestTeamSearch::search()
@@ -68,7 +70,7 @@ void TestTeamSearch::search()
     QFETCH(int, group);
     if (group == -1) { // wherever the Ivory Coast was drawn
         for (int i = 0; i < m_boxes.size(); ++i) {
-            if (m_boxes[i].contains(u"Côte d'Ivoire from West Africa"_qs))
+            if (m_boxes[i].contains(u"Côte d'Ivoire from West Africa"_s))
                 group = i + 1;
         }
     }
@@ -82,20 +84,20 @@ void TestTeamSearch::search()
 void TestTeamSearch::secondSearchReplacesTheFirst()
 {
     qint16 foundTeam = falseFlag;
-    QCOMPARE(searchTeam(u"Sweden"_qs, m_boxes, foundTeam).caption, foundIn(m_lagNr));
+    QCOMPARE(searchTeam(u"Sweden"_s, m_boxes, foundTeam).caption, foundIn(m_lagNr));
     QCOMPARE(foundTeam, falseFlag);
-    QCOMPARE(searchTeam(u"xyz"_qs, m_boxes, foundTeam).caption, notFound);
-    QCOMPARE(searchTeam(u"from"_qs, m_boxes, foundTeam).caption, foundIn(groupCount));
+    QCOMPARE(searchTeam(u"xyz"_s, m_boxes, foundTeam).caption, notFound);
+    QCOMPARE(searchTeam(u"from"_s, m_boxes, foundTeam).caption, foundIn(groupCount));
 }
 
 void TestTeamSearch::oddInputGetsAnAnswer_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("100,000 characters") << QString(100000, u'a');
-    QTest::newRow("beyond the Basic Multilingual Plane") << u"\U0001F3C6 Sweden"_qs;
+    QTest::newRow("beyond the Basic Multilingual Plane") << u"\U0001F3C6 Sweden"_s;
     QTest::newRow("control characters") << QStringLiteral("\t\r\n\x01\x7f");
     QTest::newRow("lone high surrogate") << QString(QChar(0xd800));
-    QTest::newRow("lone low surrogate") << QString(QChar(0xdc00)) + u"Swe"_qs;
+    QTest::newRow("lone low surrogate") << QString(QChar(0xdc00)) + u"Swe"_s;
 }
 
 void TestTeamSearch::oddInputGetsAnAnswer()

@@ -19,6 +19,8 @@
 
 #include <numeric>
 
+using namespace Qt::StringLiterals;
+
 using ui::Form1;
 
 namespace {
@@ -95,30 +97,30 @@ void TestWindows::startsWithOnlyTheDrawButton()
 {
     QCOMPARE(m_main->windowTitle(), u"The 62 world cup qualified groups");
     QCOMPARE(m_main->windowIcon().availableSizes(), (QList<QSize> { { 16, 16 }, { 32, 32 } }));
-    QVERIFY(button(u"Generate"_qs)->isVisible());
-    QVERIFY(button(u"Generate"_qs)->hasFocus());
-    QVERIFY(button(u"Command2"_qs)->isHidden());
-    QVERIFY(button(u"Search3"_qs)->isHidden());
+    QVERIFY(button(u"Generate"_s)->isVisible());
+    QVERIFY(button(u"Generate"_s)->hasFocus());
+    QVERIFY(button(u"Command2"_s)->isHidden());
+    QVERIFY(button(u"Search3"_s)->isHidden());
     QVERIFY(m_main->textrSökt->isHidden());
     QVERIFY(m_main->List1->isHidden());
-    QVERIFY(button(u"KnockOut"_qs)->isVisible());
-    QVERIFY(!button(u"KnockOut"_qs)->isEnabled());
+    QVERIFY(button(u"KnockOut"_s)->isVisible());
+    QVERIFY(!button(u"KnockOut"_s)->isEnabled());
     for (int i = 0; i < 62; ++i) {
-        const auto *box = control<QComboBox>(m_main, u"Combo(%1)"_qs.arg(i));
-        QCOMPARE(box->currentText(), u"Group "_qs + QString::number(i + 1));
+        const auto *box = control<QComboBox>(m_main, u"Combo(%1)"_s.arg(i));
+        QCOMPARE(box->currentText(), u"Group "_s + QString::number(i + 1));
         QCOMPARE(box->count(), 0);
-        QCOMPARE(control<QLabel>(m_main, u"Label(%1)"_qs.arg(i))->text(), QString::number(i + 1));
+        QCOMPARE(control<QLabel>(m_main, u"Label(%1)"_s.arg(i))->text(), QString::number(i + 1));
     }
-    QVERIFY(openWindow(u"frmSplash"_qs));
+    QVERIFY(openWindow(u"frmSplash"_s));
 }
 
 void TestWindows::splashClosesAfterFourSeconds()
 {
-    QPointer<QWidget> splash = openWindow(u"frmSplash"_qs);
-    QCOMPARE(splash->findChild<QTimer *>(u"Timer1"_qs)->interval(), ui::frmSplash::closeAfterMs);
+    QPointer<QWidget> splash = openWindow(u"frmSplash"_s);
+    QCOMPARE(splash->findChild<QTimer *>(u"Timer1"_s)->interval(), ui::frmSplash::closeAfterMs);
     splash->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(splash));
-    tick(splash, u"Timer1"_qs);
+    tick(splash, u"Timer1"_s);
     QTRY_VERIFY(splash.isNull());
     QVERIFY(QTest::qWaitForWindowActive(m_main));
 }
@@ -142,9 +144,9 @@ void TestWindows::splashKeys()
 {
     QFETCH(int, key);
     QFETCH(bool, closes);
-    QPointer<QWidget> splash = openWindow(u"frmSplash"_qs);
+    QPointer<QWidget> splash = openWindow(u"frmSplash"_s);
     // Whichever control has the focus, the card sees the key.
-    QTest::keyClick(splash->findChild<QLabel *>(u"lblVersion"_qs), Qt::Key(key));
+    QTest::keyClick(splash->findChild<QLabel *>(u"lblVersion"_s), Qt::Key(key));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(splash.isNull(), closes);
     QVERIFY(m_main->isVisible());
@@ -154,18 +156,18 @@ void TestWindows::splashClicks_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("the white panel") << u"Frame1"_qs << true;
-    QTest::newRow("the world map") << u"imgLogo"_qs << false;
-    QTest::newRow("the title") << u"lblCompanyProduct"_qs << false;
-    QTest::newRow("the wrapping caption") << u"Label1"_qs << false;
-    QTest::newRow("the dark-blue margin") << u"frmSplash"_qs << false;
+    QTest::newRow("the white panel") << u"Frame1"_s << true;
+    QTest::newRow("the world map") << u"imgLogo"_s << false;
+    QTest::newRow("the title") << u"lblCompanyProduct"_s << false;
+    QTest::newRow("the wrapping caption") << u"Label1"_s << false;
+    QTest::newRow("the dark-blue margin") << u"frmSplash"_s << false;
 }
 
 void TestWindows::splashClicks()
 {
     QFETCH(QString, target);
     QFETCH(bool, closes);
-    QPointer<QWidget> splash = openWindow(u"frmSplash"_qs);
+    QPointer<QWidget> splash = openWindow(u"frmSplash"_s);
     QWidget *clicked
         = target == splash->objectName() ? splash.data() : splash->findChild<QWidget *>(target);
     // Through the window, as the mouse clicks: the control on top at that point takes it.
@@ -178,18 +180,18 @@ void TestWindows::splashClicks()
 void TestWindows::drawFillsTheGroups()
 {
     generateGroups(m_main);
-    QVERIFY(button(u"Generate"_qs)->isHidden());
-    QVERIFY(button(u"Command2"_qs)->isVisible());
-    QVERIFY(button(u"Search3"_qs)->isVisible());
+    QVERIFY(button(u"Generate"_s)->isHidden());
+    QVERIFY(button(u"Command2"_s)->isVisible());
+    QVERIFY(button(u"Search3"_s)->isVisible());
     QVERIFY(m_main->textrSökt->isVisible());
-    QVERIFY(button(u"KnockOut"_qs)->isEnabled());
+    QVERIFY(button(u"KnockOut"_s)->isEnabled());
     for (int i = 0; i < 62; ++i) {
-        const auto *box = control<QComboBox>(m_main, u"Combo(%1)"_qs.arg(i));
+        const auto *box = control<QComboBox>(m_main, u"Combo(%1)"_s.arg(i));
         QCOMPARE(box->count(), i < 21 ? 4 : 3);
-        QCOMPARE(box->currentText(), u"Group "_qs + QString::number(i + 1));
+        QCOMPARE(box->currentText(), u"Group "_s + QString::number(i + 1));
     }
     const QStringList sweden
-        = items(control<QComboBox>(m_main, u"Combo(%1)"_qs.arg(m_main->lagNr - 1)));
+        = items(control<QComboBox>(m_main, u"Combo(%1)"_s.arg(m_main->lagNr - 1)));
     QCOMPARE(m_main->List1->count(), sweden.size());
     for (int i = 0; i < sweden.size(); ++i)
         QCOMPARE(m_main->List1->item(i)->text(), sweden[i]);
@@ -200,7 +202,7 @@ void TestWindows::listsShowWholeEntries()
 {
     generateGroups(m_main);
     for (int i = 0; i < 62; ++i) {
-        auto *box = control<QComboBox>(m_main, u"Combo(%1)"_qs.arg(i));
+        auto *box = control<QComboBox>(m_main, u"Combo(%1)"_s.arg(i));
         box->showPopup();
         const QAbstractItemView *list = box->view();
         QTRY_VERIFY(list->isVisible());
@@ -216,43 +218,43 @@ void TestWindows::listsShowWholeEntries()
 void TestWindows::swedensGroupIsRevealedOneByOne()
 {
     generateGroups(m_main);
-    QWidget *form2 = openWindow(u"Form2"_qs);
+    QWidget *form2 = openWindow(u"Form2"_s);
     const int members = m_main->List1->count();
     QCOMPARE(form2->windowTitle(), u"Swedens group");
-    QCOMPARE(form2->findChild<QTimer *>(u"Timer1"_qs)->interval(), ui::Form2::revealMs);
-    QCOMPARE(form2->findChild<QTimer *>(u"Timer2"_qs)->interval(), ui::Form2::blinkMs);
-    QCOMPARE(form2->findChild<QTimer *>(u"Timer3"_qs)->interval(), ui::Form2::colourTickMs);
-    QVERIFY(control<QPushButton>(form2, u"Command1"_qs)->hasFocus());
-    auto *groupNumber = control<QLabel>(form2, u"Label2"_qs);
-    QCOMPARE(groupNumber->text(), u"Group Nr "_qs + QString::number(m_main->lagNr));
-    QCOMPARE(control<QLabel>(form2, u"Label1"_qs)->text(),
-        u"The "_qs + QString::number(members) + u" members of the Swedish group are:"_qs);
+    QCOMPARE(form2->findChild<QTimer *>(u"Timer1"_s)->interval(), ui::Form2::revealMs);
+    QCOMPARE(form2->findChild<QTimer *>(u"Timer2"_s)->interval(), ui::Form2::blinkMs);
+    QCOMPARE(form2->findChild<QTimer *>(u"Timer3"_s)->interval(), ui::Form2::colourTickMs);
+    QVERIFY(control<QPushButton>(form2, u"Command1"_s)->hasFocus());
+    auto *groupNumber = control<QLabel>(form2, u"Label2"_s);
+    QCOMPARE(groupNumber->text(), u"Group Nr "_s + QString::number(m_main->lagNr));
+    QCOMPARE(control<QLabel>(form2, u"Label1"_s)->text(),
+        u"The "_s + QString::number(members) + u" members of the Swedish group are:"_s);
 
-    auto *revealed = control<QListWidget>(form2, u"sverigeList"_qs);
+    auto *revealed = control<QListWidget>(form2, u"sverigeList"_s);
     for (int shown = 0; shown < members; ++shown) {
         QCOMPARE(revealed->count(), shown);
         // Between two members the number blinks twelve times and a half, ending shown here.
-        tick(form2, u"Timer2"_qs, 13);
+        tick(form2, u"Timer2"_s, 13);
         QVERIFY(groupNumber->isHidden());
-        tick(form2, u"Timer2"_qs);
+        tick(form2, u"Timer2"_s);
         QVERIFY(groupNumber->isVisible());
-        tick(form2, u"Timer1"_qs);
+        tick(form2, u"Timer1"_s);
         QCOMPARE(revealed->item(shown)->text(), m_main->List1->item(shown)->text());
     }
-    tick(form2, u"Timer1"_qs); // the tick after the last member ends the show
+    tick(form2, u"Timer1"_s); // the tick after the last member ends the show
     QVERIFY(groupNumber->isHidden());
-    QVERIFY(!form2->findChild<QTimer *>(u"Timer1"_qs)->isActive());
-    QVERIFY(!form2->findChild<QTimer *>(u"Timer2"_qs)->isActive());
-    QVERIFY(form2->findChild<QTimer *>(u"Timer3"_qs)->isActive());
+    QVERIFY(!form2->findChild<QTimer *>(u"Timer1"_s)->isActive());
+    QVERIFY(!form2->findChild<QTimer *>(u"Timer2"_s)->isActive());
+    QVERIFY(form2->findChild<QTimer *>(u"Timer3"_s)->isActive());
     QCOMPARE(revealed->count(), members);
 }
 
 void TestWindows::showAllGroupsLeadsToTheSearch()
 {
     generateGroups(m_main);
-    QPointer<QWidget> form2 = openWindow(u"Form2"_qs);
-    tick(form2, u"Timer1"_qs); // a partial reveal
-    QTest::mouseClick(control<QPushButton>(form2, u"Command1"_qs), Qt::LeftButton);
+    QPointer<QWidget> form2 = openWindow(u"Form2"_s);
+    tick(form2, u"Timer1"_s); // a partial reveal
+    QTest::mouseClick(control<QPushButton>(form2, u"Command1"_s), Qt::LeftButton);
     QTRY_VERIFY(form2.isNull());
     QVERIFY(QTest::qWaitForWindowActive(m_main));
     QTRY_VERIFY(m_main->textrSökt->hasFocus());
@@ -264,40 +266,39 @@ void TestWindows::searchNamesTheGroupAndFocusesIt()
     generateGroups(m_main);
     ui::showActive(m_main);
     QVERIFY(QTest::qWaitForWindowActive(m_main));
-    auto *result = control<QLabel>(m_main, u"Label1"_qs);
+    auto *result = control<QLabel>(m_main, u"Label1"_s);
 
     m_main->textrSökt->setFocus();
-    QTest::keyClicks(m_main->textrSökt, u"sweden"_qs);
+    QTest::keyClicks(m_main->textrSökt, u"sweden"_s);
     QTest::keyClick(m_main->textrSökt, Qt::Key_Return); // Enter does not search
     QCOMPARE(result->text(), QString());
-    QTest::mouseClick(button(u"Search3"_qs), Qt::LeftButton);
-    QCOMPARE(result->text(), u"The search team are in group "_qs + QString::number(m_main->lagNr));
-    QVERIFY(control<QComboBox>(m_main, u"Combo(%1)"_qs.arg(m_main->lagNr - 1))->hasFocus());
+    QTest::mouseClick(button(u"Search3"_s), Qt::LeftButton);
+    QCOMPARE(result->text(), u"The search team are in group "_s + QString::number(m_main->lagNr));
+    QVERIFY(control<QComboBox>(m_main, u"Combo(%1)"_s.arg(m_main->lagNr - 1))->hasFocus());
     QCOMPARE(m_main->foundTeam, 0);
 
-    m_main->textrSökt->setText(u"xyz"_qs);
-    auto *firstBox = control<QComboBox>(m_main, u"Combo(0)"_qs);
+    m_main->textrSökt->setText(u"xyz"_s);
+    auto *firstBox = control<QComboBox>(m_main, u"Combo(0)"_s);
     QCOMPARE(firstBox->completer(), nullptr); // typing is not completed to an entry
     firstBox->lineEdit()->setFocus();
-    QTest::keyClicks(firstBox->lineEdit(), u"xyz"_qs); // a box's edit field is not searched
+    QTest::keyClicks(firstBox->lineEdit(), u"xyz"_s); // a box's edit field is not searched
     QTest::keyClick(firstBox->lineEdit(), Qt::Key_Return);
     QCOMPARE(firstBox->count(), 4);
-    QTest::mouseClick(button(u"Search3"_qs), Qt::LeftButton);
+    QTest::mouseClick(button(u"Search3"_s), Qt::LeftButton);
     QCOMPARE(result->text(), u"Can't found the team!");
-    QCOMPARE(QApplication::focusWidget(), button(u"Search3"_qs)); // where the click left it
+    QCOMPARE(QApplication::focusWidget(), button(u"Search3"_s)); // where the click left it
 }
 
 void TestWindows::activationResetsTheSearchFlagAndTheRamp()
 {
     auto *figure = m_main->findChild<ui::ColourFigure *>();
     QCOMPARE(figure->cycle().colourPhase, u"blue");
-    tick(m_main, u"Timer1"_qs, 300); // on into the green ramp
+    tick(m_main, u"Timer1"_s, 300); // on into the green ramp
     QCOMPARE(figure->cycle().colourPhase, u"green");
     generateGroups(m_main); // Sweden's group window takes over
     m_main->foundTeam = -1;
 
-    QTest::mouseClick(
-        control<QPushButton>(openWindow(u"Form2"_qs), u"Command1"_qs), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(openWindow(u"Form2"_s), u"Command1"_s), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(m_main));
     QCOMPARE(m_main->foundTeam, 0);
     QCOMPARE(figure->cycle().colourPhase, u"blue");
@@ -308,7 +309,7 @@ void TestWindows::activationResetsTheSearchFlagAndTheRamp()
 void TestWindows::returnFromAnotherProgramIsNoActivation()
 {
     auto *figure = m_main->findChild<ui::ColourFigure *>();
-    tick(m_main, u"Timer1"_qs, 10);
+    tick(m_main, u"Timer1"_s, 10);
     m_main->foundTeam = -1;
     QWidget elsewhere; // stands for another program's window
     ui::showActive(&elsewhere);
@@ -322,29 +323,29 @@ void TestWindows::returnFromAnotherProgramIsNoActivation()
 void TestWindows::knockoutWindowShowsThreeColumns()
 {
     generateGroups(m_main);
-    QTest::mouseClick(button(u"KnockOut"_qs), Qt::LeftButton);
-    QPointer<QWidget> form3 = openWindow(u"Form3"_qs);
+    QTest::mouseClick(button(u"KnockOut"_s), Qt::LeftButton);
+    QPointer<QWidget> form3 = openWindow(u"Form3"_s);
     QVERIFY(form3);
-    QVERIFY(!button(u"KnockOut"_qs)->isEnabled());
+    QVERIFY(!button(u"KnockOut"_s)->isEnabled());
     QCOMPARE(form3->windowTitle(), u"Knockout matches ");
-    QCOMPARE(control<QLabel>(form3, u"Label4"_qs)->text(), u"Possible knockout matches ");
+    QCOMPARE(control<QLabel>(form3, u"Label4"_s)->text(), u"Possible knockout matches ");
     QVERIFY(QTest::qWaitForWindowActive(form3));
-    QVERIFY(control<QPushButton>(form3, u"Command1"_qs)->hasFocus());
+    QVERIFY(control<QPushButton>(form3, u"Command1"_s)->hasFocus());
     QStringList pairs;
     for (auto [name, count] :
-        { std::pair(u"Label1"_qs, 11), std::pair(u"Label2"_qs, 10), std::pair(u"Label3"_qs, 10) }) {
+        { std::pair(u"Label1"_s, 11), std::pair(u"Label2"_s, 10), std::pair(u"Label3"_s, 10) }) {
         const QStringList lines = control<QLabel>(form3, name)->text().split(u'\n');
         QCOMPARE(lines.size(), count);
         pairs += lines;
     }
     for (const QString &pair : pairs)
-        QCOMPARE(pair.split(u" - "_qs).size(), 2);
+        QCOMPARE(pair.split(u" - "_s).size(), 2);
     QCOMPARE(QSet<QString>(pairs.begin(), pairs.end()).size(), 31);
 
-    QTest::mouseClick(control<QPushButton>(form3, u"Command1"_qs), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form3, u"Command1"_s), Qt::LeftButton);
     QTRY_VERIFY(form3.isNull());
     QVERIFY(QTest::qWaitForWindowActive(m_main));
-    QVERIFY(!button(u"KnockOut"_qs)->isEnabled());
+    QVERIFY(!button(u"KnockOut"_s)->isEnabled());
 }
 
 void TestWindows::knockoutColumnsStayInsideTheFigure()
@@ -354,7 +355,7 @@ void TestWindows::knockoutColumnsStayInsideTheFigure()
     // beside the right one. Every column must stay readable, off the band and apart.
     draw::KnockoutList top, next;
     draw::fillKnockoutPots(top, next);
-    const QFontMetrics metrics(ui::designFont(u"MS Sans Serif"_qs, 8.25, true));
+    const QFontMetrics metrics(ui::designFont(u"MS Sans Serif"_s, 8.25, true));
     QList<float> values;
     QStringList widest; // of each pot
     for (const draw::KnockoutList *pot : { &top, &next }) {
@@ -373,11 +374,11 @@ void TestWindows::knockoutColumnsStayInsideTheFigure()
     ReplaySource source(values);
     ui::Form3 form3(*m_main, source);
     QCOMPARE(source.taken(), 2 * draw::knockoutPairs); // each rank came up free, as laid out
-    QVERIFY(control<QLabel>(&form3, u"Label3"_qs)->text().startsWith(widest.join(u" - "_qs)));
+    QVERIFY(control<QLabel>(&form3, u"Label3"_s)->text().startsWith(widest.join(u" - "_s)));
 
     const QRect interior = form3.findChild<ui::ColourFigure *>()->interior();
     QRect left;
-    for (const QString &name : { u"Label1"_qs, u"Label2"_qs, u"Label3"_qs }) {
+    for (const QString &name : { u"Label1"_s, u"Label2"_s, u"Label3"_s }) {
         const QRect column = control(&form3, name)->geometry();
         QVERIFY(interior.contains(column));
         QVERIFY(column.left() > left.right());
@@ -388,17 +389,17 @@ void TestWindows::knockoutColumnsStayInsideTheFigure()
 void TestWindows::closingOrders_data()
 {
     QTest::addColumn<QStringList>("steps");
-    QTest::newRow("main closed while the splash is up") << QStringList { u"close Form1"_qs };
+    QTest::newRow("main closed while the splash is up") << QStringList { u"close Form1"_s };
     QTest::newRow("main closed during the reveal")
-        << QStringList { u"generate"_qs, u"close Form1"_qs };
+        << QStringList { u"generate"_s, u"close Form1"_s };
     QTest::newRow("main closed with the knockout window open")
-        << QStringList { u"generate"_qs, u"knockout"_qs, u"close Form1"_qs };
+        << QStringList { u"generate"_s, u"knockout"_s, u"close Form1"_s };
     QTest::newRow("Exit with both windows open")
-        << QStringList { u"generate"_qs, u"knockout"_qs, u"exit"_qs };
+        << QStringList { u"generate"_s, u"knockout"_s, u"exit"_s };
     QTest::newRow("Sweden's group closed by its title bar, then Exit")
-        << QStringList { u"generate"_qs, u"close Form2"_qs, u"search"_qs, u"exit"_qs };
+        << QStringList { u"generate"_s, u"close Form2"_s, u"search"_s, u"exit"_s };
     QTest::newRow("knockout closed by its title bar, then main")
-        << QStringList { u"generate"_qs, u"knockout"_qs, u"close Form3"_qs, u"close Form1"_qs };
+        << QStringList { u"generate"_s, u"knockout"_s, u"close Form3"_s, u"close Form1"_s };
 }
 
 void TestWindows::closingOrders()
@@ -408,11 +409,11 @@ void TestWindows::closingOrders()
         if (step == u"generate")
             generateGroups(m_main);
         else if (step == u"knockout")
-            button(u"KnockOut"_qs)->click();
+            button(u"KnockOut"_s)->click();
         else if (step == u"search")
-            button(u"Search3"_qs)->click();
+            button(u"Search3"_s)->click();
         else if (step == u"exit")
-            button(u"Command2"_qs)->click();
+            button(u"Command2"_s)->click();
         else
             QVERIFY(openWindow(step.mid(6))->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -425,13 +426,13 @@ void TestWindows::buttonsTakeEveryPress_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("window");
-    const QStringList drawn { u"generate"_qs };
-    QTest::newRow("main window before the draw") << QStringList() << u"Form1"_qs;
-    QTest::newRow("main window after the draw") << drawn << u"Form1"_qs;
-    QTest::newRow("Sweden's group, its number shown") << drawn << u"Form2"_qs;
+    const QStringList drawn { u"generate"_s };
+    QTest::newRow("main window before the draw") << QStringList() << u"Form1"_s;
+    QTest::newRow("main window after the draw") << drawn << u"Form1"_s;
+    QTest::newRow("Sweden's group, its number shown") << drawn << u"Form2"_s;
     QTest::newRow("Sweden's group, its number hidden")
-        << drawn + QStringList { u"blink"_qs } << u"Form2"_qs;
-    QTest::newRow("knockout pairings") << drawn + QStringList { u"knockout"_qs } << u"Form3"_qs;
+        << drawn + QStringList { u"blink"_s } << u"Form2"_s;
+    QTest::newRow("knockout pairings") << drawn + QStringList { u"knockout"_s } << u"Form3"_s;
 }
 
 void TestWindows::buttonsTakeEveryPress()
@@ -442,14 +443,14 @@ void TestWindows::buttonsTakeEveryPress()
         if (step == u"generate")
             generateGroups(m_main);
         else if (step == u"blink")
-            tick(openWindow(u"Form2"_qs), u"Timer2"_qs);
+            tick(openWindow(u"Form2"_s), u"Timer2"_s);
         else if (step == u"knockout")
-            button(u"KnockOut"_qs)->click();
+            button(u"KnockOut"_s)->click();
     }
     QWidget *shown = openWindow(window);
     QVERIFY(shown);
-    if (auto *groupNumber = control(shown, u"Label2"_qs); window == u"Form2")
-        QCOMPARE(groupNumber->isVisible(), !steps.contains(u"blink"_qs));
+    if (auto *groupNumber = control(shown, u"Label2"_s); window == u"Form2")
+        QCOMPARE(groupNumber->isVisible(), !steps.contains(u"blink"_s));
 
     // Pressed through the window, as the mouse does, so that whatever lies on top takes the press.
     int pressed = 0;
@@ -462,7 +463,7 @@ void TestWindows::buttonsTakeEveryPress()
             const QPoint inWindow = target->mapTo(shown, point);
             QTest::mousePress(shown->windowHandle(), Qt::LeftButton, {}, inWindow);
             QVERIFY2(target->isDown(),
-                qPrintable(target->objectName() + u" at "_qs + QString::number(point.x()) + u','
+                qPrintable(target->objectName() + u" at "_s + QString::number(point.x()) + u','
                     + QString::number(point.y())));
             // Let go off the button, so that the press does not click it.
             QTest::mouseRelease(shown->windowHandle(), Qt::LeftButton, {}, QPoint(0, 0));

@@ -81,8 +81,9 @@ inline QWidget *openWindow(const QString &name)
 // Clicks "Generate the groups" and waits for Sweden's group window to take over.
 inline void generateGroups(ui::Form1 *main)
 {
-    QTest::mouseClick(main->findChild<QWidget *>(u"Generate"_qs), Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(openWindow(u"Form2"_qs)));
+    using namespace Qt::StringLiterals;
+    QTest::mouseClick(main->findChild<QWidget *>(u"Generate"_s), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(openWindow(u"Form2"_s)));
 }
 
 // One tick of a window's timer, as its interval elapsing would give.

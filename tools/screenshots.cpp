@@ -16,11 +16,13 @@
 #include <QTimer>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void save(QWidget *window, const QString &folder, const QString &name)
 {
-    window->grab().save(QDir(folder).filePath(name + u".png"_qs));
+    window->grab().save(QDir(folder).filePath(name + u".png"_s));
 }
 
 // The open window of the given kind (its object name), or null.
@@ -68,29 +70,29 @@ int main(int argc, char *argv[])
     draw::SeededSource source(2007);
     auto *main = new ui::Form1(source);
     ui::showActive(main);
-    if (!activeWindow(u"Form1"_qs))
+    if (!activeWindow(u"Form1"_s))
         return 1;
-    save(openWindow(u"frmSplash"_qs), folder, u"splash"_qs);
+    save(openWindow(u"frmSplash"_s), folder, u"splash"_s);
 
     // Two members revealed, the group number caught while it shows.
-    click(main, u"Generate"_qs);
-    QWidget *swedensGroup = activeWindow(u"Form2"_qs);
+    click(main, u"Generate"_s);
+    QWidget *swedensGroup = activeWindow(u"Form2"_s);
     if (!swedensGroup)
         return 1;
     const int revealed = 2 * ui::Form2::revealMs + ui::Form2::revealMs / 4;
-    runFor(swedensGroup, u"Timer1"_qs, ui::Form2::revealMs, revealed);
-    runFor(swedensGroup, u"Timer3"_qs, ui::Form2::colourTickMs, revealed);
-    swedensGroup->findChild<QWidget *>(u"Label2"_qs)->show();
-    save(swedensGroup, folder, u"swedens-group"_qs);
-    runFor(main, u"Timer1"_qs, ui::Form1::colourTickMs, revealed);
-    save(main, folder, u"main"_qs);
+    runFor(swedensGroup, u"Timer1"_s, ui::Form2::revealMs, revealed);
+    runFor(swedensGroup, u"Timer3"_s, ui::Form2::colourTickMs, revealed);
+    swedensGroup->findChild<QWidget *>(u"Label2"_s)->show();
+    save(swedensGroup, folder, u"swedens-group"_s);
+    runFor(main, u"Timer1"_s, ui::Form1::colourTickMs, revealed);
+    save(main, folder, u"main"_s);
 
-    click(main, u"KnockOut"_qs);
-    QWidget *knockout = activeWindow(u"Form3"_qs);
+    click(main, u"KnockOut"_s);
+    QWidget *knockout = activeWindow(u"Form3"_s);
     if (!knockout)
         return 1;
-    runFor(knockout, u"Timer3"_qs, ui::Form3::colourTickMs, 1000);
-    save(knockout, folder, u"knockout"_qs);
+    runFor(knockout, u"Timer3"_s, ui::Form3::colourTickMs, 1000);
+    save(knockout, folder, u"knockout"_s);
     delete main; // and every window with it
     return 0;
 }

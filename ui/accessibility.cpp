@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QVariant>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 namespace {
 
@@ -177,7 +179,7 @@ QLabel *addAnnouncer(QWidget *parent)
     // Inside the window, as every control is, but without a caption or a background it paints
     // nothing, and the mouse goes through it.
     auto *announcer = new QLabel(parent);
-    announcer->setObjectName(u"announcer"_qs);
+    announcer->setObjectName(u"announcer"_s);
     announcer->setGeometry(0, 0, 1, 1);
     announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
     announcer->hide();

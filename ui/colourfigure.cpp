@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 namespace {
 
@@ -30,7 +32,7 @@ const Ramp ramps[] = {
 
 void ColourCycle::activate()
 {
-    colourPhase = u"blue"_qs;
+    colourPhase = u"blue"_s;
     fadeLevel = 256;
 }
 

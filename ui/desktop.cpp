@@ -9,6 +9,8 @@
 #include <memory>
 #include <xcb/xcb.h>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 QString windowingPlatform(const QProcessEnvironment &environment)
@@ -17,11 +19,11 @@ QString windowingPlatform(const QProcessEnvironment &environment)
         return !environment.value(QString::fromLatin1(name)).isEmpty();
     };
     if (has("QT_QPA_PLATFORM"))
-        return environment.value(u"QT_QPA_PLATFORM"_qs);
+        return environment.value(u"QT_QPA_PLATFORM"_s);
     if (has("DISPLAY"))
-        return u"xcb"_qs;
+        return u"xcb"_s;
     if (has("WAYLAND_DISPLAY"))
-        return u"wayland"_qs;
+        return u"wayland"_s;
     return {};
 }
 

@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 namespace {
 
@@ -28,7 +30,7 @@ QStringList itemTexts(const QComboBox *box)
 
 QString groupName(int group)
 {
-    return u"Group "_qs + QString::number(group);
+    return u"Group "_s + QString::number(group);
 }
 
 // A screen reader speaks a box by its label, the one whose buddy it is, which shows the bare
@@ -97,40 +99,40 @@ void fitListToEntries(QComboBox *box)
 } // namespace
 
 Form1::Form1(draw::UniformSource &source)
-    : DecoratedWindow(nullptr, colourTickMs, u"Timer1"_qs)
+    : DecoratedWindow(nullptr, colourTickMs, u"Timer1"_s)
     , m_source(source)
 {
-    setObjectName(u"Form1"_qs);
-    setWindowTitle(u"The 62 world cup qualified groups"_qs);
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"The 62 world cup qualified groups"_s);
     setBackground(this, QPalette::Window, Qt::white);
     setGeometry(twipsRect(1755, 900, 12480, 9210));
 
     // Created in tab order: the draw button first, so it holds the focus at the start.
     m_generateButton = addButton(
-        this, u"Generate"_qs, u"Generate the groups"_qs, twipsRect(6720, 8520, 2775, 495));
-    m_exitButton = addButton(this, u"Command2"_qs, u"Exit"_qs, twipsRect(6720, 8520, 2775, 495));
+        this, u"Generate"_s, u"Generate the groups"_s, twipsRect(6720, 8520, 2775, 495));
+    m_exitButton = addButton(this, u"Command2"_s, u"Exit"_s, twipsRect(6720, 8520, 2775, 495));
     m_exitButton->hide();
     for (QPushButton *button : { m_generateButton, m_exitButton })
         setBackground(button, QPalette::Button, Qt::white);
     m_knockOutButton
-        = addButton(this, u"KnockOut"_qs, u"Knockout matches"_qs, twipsRect(3600, 8520, 2775, 495));
+        = addButton(this, u"KnockOut"_s, u"Knockout matches"_s, twipsRect(3600, 8520, 2775, 495));
     m_knockOutButton->setEnabled(false);
 
     textrSökt = new QLineEdit(this);
-    textrSökt->setObjectName(u"textrSökt"_qs);
+    textrSökt->setObjectName(u"textrSökt"_s);
     textrSökt->setGeometry(twipsRect(600, 315, 2895, 420));
-    textrSökt->setFont(designFont(u"MS Sans Serif"_qs, 12, true));
-    textrSökt->setAccessibleName(u"Country to search for"_qs);
+    textrSökt->setFont(designFont(u"MS Sans Serif"_s, 12, true));
+    textrSökt->setAccessibleName(u"Country to search for"_s);
     textrSökt->hide();
     m_searchButton
-        = addButton(this, u"Search3"_qs, u"Search for country"_qs, twipsRect(3960, 240, 3015, 495));
+        = addButton(this, u"Search3"_s, u"Search for country"_s, twipsRect(3960, 240, 3015, 495));
     m_searchButton->hide();
 
     auto *standIn = new QCompleter(this);
     for (int i = 0; i < draw::groupCount; ++i) {
         const int column = i % 4, row = i / 4;
         QComboBox *box = addGroupBox(this, standIn);
-        box->setObjectName(u"Combo(%1)"_qs.arg(i));
+        box->setObjectName(u"Combo(%1)"_s.arg(i));
         box->setEditText(groupName(i + 1));
         // With a placeholder, never seen behind the edit text, the members the draw adds leave
         // every item unselected, so the edit text does not flip to the first member and back:
@@ -138,23 +140,23 @@ Form1::Form1(draw::UniformSource &source)
         box->setPlaceholderText(groupName(i + 1));
         box->setGeometry(twipsRect(600 + 3000 * column, 840 + 480 * row, 2535, 315));
         m_groupBoxes.append(box);
-        QLabel *number = addLabel(this, u"Label(%1)"_qs.arg(i), QString::number(i + 1),
+        QLabel *number = addLabel(this, u"Label(%1)"_s.arg(i), QString::number(i + 1),
             360 + 3000 * column, 960 + 480 * row, font());
         nameGroup(box, number, groupName(i + 1));
     }
 
-    m_resultLabel = addLabel(this, u"Label1"_qs, QString(), twipsRect(7320, 360, 4335, 375),
-        designFont(u"MS Sans Serif"_qs, 12, true));
+    m_resultLabel = addLabel(this, u"Label1"_s, QString(), twipsRect(7320, 360, 4335, 375),
+        designFont(u"MS Sans Serif"_s, 12, true));
     // Its name is its caption, so that a screen reader's review of the window reads the result
     // where it is shown; the announcer speaks it once, when a search makes it.
-    m_resultLabel->setAccessibleDescription(u"Search result"_qs);
+    m_resultLabel->setAccessibleDescription(u"Search result"_s);
     List1 = new QListWidget(this);
-    List1->setObjectName(u"List1"_qs);
-    List1->setAccessibleName(u"Sweden's group"_qs);
+    List1->setObjectName(u"List1"_s);
+    List1->setAccessibleName(u"Sweden's group"_s);
     List1->setGeometry(twipsRect(8040, 240, 2295, 450));
     List1->hide();
-    addLabel(this, u"Label2"_qs, u"Based on FIFA:s ranking from April 2007"_qs, 480, 8520, font());
-    addLabel(this, u"Label22"_qs, creditText(), 10320, 8520, font());
+    addLabel(this, u"Label2"_s, u"Based on FIFA:s ranking from April 2007"_s, 480, 8520, font());
+    addLabel(this, u"Label22"_s, creditText(), 10320, 8520, font());
     m_announcer = addAnnouncer(this);
 
     connect(m_generateButton, &QPushButton::clicked, this, &Form1::generateClicked);

@@ -5,13 +5,15 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 Form3::Form3(QWidget &mainWindow, draw::UniformSource &source)
-    : DecoratedWindow(nullptr, colourTickMs, u"Timer3"_qs)
+    : DecoratedWindow(nullptr, colourTickMs, u"Timer3"_s)
 {
-    setObjectName(u"Form3"_qs);
-    setWindowTitle(u"Knockout matches "_qs);
+    setObjectName(u"Form3"_s);
+    setWindowTitle(u"Knockout matches "_s);
     // A system colour rather than a fixed one: title-bar text on the desktops it was made for, for
     // which Qt's nearest is the text on a highlight, white in the standard scheme.
     setBackground(this, QPalette::Window, palette().color(QPalette::HighlightedText));
@@ -19,13 +21,13 @@ Form3::Form3(QWidget &mainWindow, draw::UniformSource &source)
     readLabelsOnOpen(this); // the heading and the pairs
 
     QPushButton *Command1
-        = addButton(this, u"Command1"_qs, u"Close window"_qs, twipsRect(3960, 3000, 2775, 495));
+        = addButton(this, u"Command1"_s, u"Close window"_s, twipsRect(3960, 3000, 2775, 495));
     connect(Command1, &QPushButton::clicked, this,
         [this, &mainWindow] { closeAndReturn(this, &mainWindow); });
 
-    addLabel(this, u"Label4"_qs, u"Possible knockout matches "_qs, 2880, 120,
-        designFont(u"MS Sans Serif"_qs, 18, true));
-    addLabel(this, u"Label22"_qs, creditText(), 8640, 3240, font());
+    addLabel(this, u"Label4"_s, u"Possible knockout matches "_s, 2880, 120,
+        designFont(u"MS Sans Serif"_s, 18, true));
+    addLabel(this, u"Label22"_s, creditText(), 8640, 3240, font());
 
     draw::drawKnockoutPairs(m_draw, source);
     const struct
@@ -40,7 +42,7 @@ Form3::Form3(QWidget &mainWindow, draw::UniformSource &source)
         text.chop(1);
         text.replace(u'\r', u'\n');
         QLabel *label = addLabel(this, QString::fromUtf16(column.name), text, column.left, 720,
-            designFont(u"MS Sans Serif"_qs, 8.25, true));
+            designFont(u"MS Sans Serif"_s, 8.25, true));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         // Spoken as a list, one pair after another, rather than as one run of names.
         label->setAccessibleName(text.split(u'\n').join(u", ") + u'.');

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
@@ -66,14 +68,14 @@ void setBackground(QWidget *widget, QPalette::ColorRole role, const QColor &colo
 QIcon globeIcon()
 {
     QIcon globe;
-    globe.addFile(u":/globe-16.png"_qs);
-    globe.addFile(u":/globe-32.png"_qs);
+    globe.addFile(u":/globe-16.png"_s);
+    globe.addFile(u":/globe-32.png"_s);
     return globe;
 }
 
 QString creditText()
 {
-    return u"By the draw team"_qs;
+    return u"By the draw team"_s;
 }
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
@@ -103,7 +105,7 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(place);
-    button->setFont(designFont(u"MS Sans Serif"_qs, 12, true));
+    button->setFont(designFont(u"MS Sans Serif"_s, 12, true));
     return button;
 }
 
@@ -146,7 +148,7 @@ ProgramWindow::ProgramWindow(QWidget *parent, Qt::WindowFlags flags)
 {
     useWhitePaper();
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(designFont(u"MS Sans Serif"_qs, 8.25));
+    setFont(designFont(u"MS Sans Serif"_s, 8.25));
 }
 
 bool ProgramWindow::event(QEvent *event)
