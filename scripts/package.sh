@@ -5,9 +5,9 @@
 # must start on a virtual display, show its main window, draw, and end by its Exit button.
 #
 # With --clean-root (as root, with the network; about three minutes more) it then proves that
-# Depends is complete: it makes a fresh minimal Debian 12 root with debootstrap from this machine's
-# mirror, installs the package there with apt, which brings only what the package depends on, and
-# runs the same start, draw and Exit there, on a virtual display of this machine.
+# Depends is complete: it makes a fresh minimal root of this machine's Debian release with
+# debootstrap, installs the package there with apt, which brings only what the package depends
+# on, and runs the same start, draw and Exit there, on a virtual display of this machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -28,7 +28,6 @@ esac
 install_missing "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 if $clean_root; then
     [ "$(id -u)" -eq 0 ] || fail "--clean-root makes a Debian root with debootstrap: run it as root"
-    install_missing debootstrap
 fi
 
 dir=build-release
@@ -81,9 +80,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = x11 ] || fail "Section: $(field Section)"
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
 # Depends names the Qt libraries the programs link, found by dpkg-shlibdeps, and no font package.
+# Debian 13 renamed the libraries of 64-bit time: libqt6core6t64.
 depends=$(field Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    [[ ", $depends," == *", $library ("* ]] || fail "Depends lacks $library: $depends"
+    [[ ", $depends," =~ ", $library(t64)? \(" ]] || fail "Depends lacks $library: $depends"
 done
 [[ $depends != *fonts-* ]] || fail "Depends names a font package: $depends"
 # Wayland's platform plugin, which Qt loads only on a session without X11.
@@ -151,11 +151,8 @@ start_draw_and_exit() {
 start_draw_and_exit "$unpacked/bin/worldcup-groups"
 
 $clean_root || exit 0
-mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' |
-    awk '$2 == "bookworm" { print $1; exit }')
 root=$(mktemp -d /var/tmp/worldcup-groups-root.XXXXXX)
-chmod 755 "$root" # apt downloads as its own user, who must reach the root's cache
-debootstrap --variant=minbase bookworm "$root" "${mirror:-http://deb.debian.org/debian/}"
+make_root "$RELEASE" "$root"
 cp "$deb" "$root/tmp/"
 chroot "$root" apt-get install -y -q --no-install-recommends -o Dpkg::Use-Pty=0 \
     "/tmp/$(basename "$deb")"

@@ -8,11 +8,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-install_missing "${BUILD_PACKAGES[@]}" clang-format-14
+install_missing "${BUILD_PACKAGES[@]}" "${FORMAT_PACKAGES[@]}"
 
-# Every C++ file is formatted as .clang-format says; clang-format-14 -i FILE mends one that is not.
+# Every C++ file is formatted as .clang-format says; clang-format -i FILE mends one that is not.
 find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
-    xargs -0 clang-format-14 --dry-run --Werror
+    xargs -0 clang-format --dry-run --Werror
 
 configure_and_build dev
 bash scripts/accessibility.sh
