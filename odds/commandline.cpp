@@ -73,7 +73,8 @@ std::optional<QString> misuse(
     for (const QCommandLineOption &option : options) {
         if (timesGiven(parser, option) > 1)
             return u"%1 is given more than once"_s.arg(dashed(option));
-        if (parser.isSet(option) && isOptionName(parser.value(option), options)) {
+        const bool takesValue = !option.valueName().isEmpty();
+        if (takesValue && parser.isSet(option) && isOptionName(parser.value(option), options)) {
             return u"%1 lacks its value: %2 is an option"_s.arg(
                 dashed(option), quoted(parser.value(option)));
         }

@@ -33,9 +33,7 @@ extern "C" void requestStop(int)
 // A first Ctrl+C ends the draws and keeps those done; a second one ends the program.
 void stopOnCtrlC()
 {
-    struct sigaction action
-    {
-    };
+    struct sigaction action = {};
     action.sa_handler = requestStop;
     action.sa_flags = SA_RESETHAND;
     sigaction(SIGINT, &action, nullptr);
