@@ -72,6 +72,18 @@ bool writeOutput(Output &output, const std::function<bool(QIODevice &)> &write, 
     return true;
 }
 
+// While it starts, Qt notes on standard error what it makes of the environment: that it switched
+// a locale of another character set than UTF-8 (the C locale of a bare system) to UTF-8, in four
+// lines from Qt 6.8 on, and that XDG_RUNTIME_DIR is not set, as outside a desktop session. Neither
+// touches what the tool does, and its standard error is for its own lines.
+QtMessageHandler qtMessageHandler = nullptr;
+void passAllButStartNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(u"Detected locale \"")
+        && !message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set"))
+        qtMessageHandler(type, context, message);
+}
+
 // The program's name alone goes to Qt, so that none of the tool's arguments is taken for one of
 // Qt's own, such as -platform. Only the heatmap needs Qt Gui, for its fonts; it paints off screen,
 // never in a window.
@@ -79,10 +91,16 @@ std::unique_ptr<QCoreApplication> createApplication(bool paints, char *program)
 {
     static int argc = 1;
     static char *argv[] = { program, nullptr };
-    if (!paints)
-        return std::make_unique<QCoreApplication>(argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
+    qtMessageHandler = qInstallMessageHandler(passAllButStartNotes);
+    std::unique_ptr<QCoreApplication> app;
+    if (paints) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    qInstallMessageHandler(qtMessageHandler);
+    return app;
 }
 
 // A bar on a terminal, redrawn as the draws go on and wiped when they are done.

@@ -5,8 +5,8 @@
 # Usage: scripts/on-debian.sh [--keep FOLDER] RELEASE [COMMAND...]
 #   RELEASE  a Debian code name: bookworm (12), trixie (13), forky (testing) ...
 #   COMMAND  run in the copied tree; default: bash scripts/test.sh
-#   --keep FOLDER  makes the root in FOLDER, or takes the one already there, and keeps it, so that
-#            a run by hand need not fetch every package again.
+#   --keep FOLDER  makes the root in FOLDER, or takes the one already there, and keeps it with
+#            its builds, so that a run by hand need not fetch and build everything again.
 # As root, with the network; the root's mounts and processes end with the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -56,9 +56,10 @@ for point in proc dev dev/pts; do
     mounts+=("$root/$point")
 done
 
-# The tree as a clone has it: its files without the builds made here.
-rm -rf "$root/src"
-mkdir "$root/src"
+# The tree as a clone has it: its files without the builds made here. A kept root keeps the
+# builds made in it.
+mkdir -p "$root/src"
+find "$root/src" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
 tar -C . --exclude='./build*' --exclude=./shots --exclude=./.git -c . | tar -C "$root/src" -x
 
 echo "on-debian: $release: $*"

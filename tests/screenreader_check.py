@@ -4,18 +4,21 @@ run driven by the keyboard alone, as a blind user drives it: the draw, Sweden's 
 member by member, "Show all groups", a search that finds nothing and one that finds Sweden, the
 knockout pairings opened and closed, and Exit.
 
+It checks what a listener hears, not what Orca is merely asked to say (see Speech), and what
+every Orca from 43 to 51 says alike: the names, members, results and pairs, and the kind of each
+focused control, not one version's wording ("push button" or "button", a full stop or none,
+"notification" alone or before the text).
+
 Usage: screenreader_check.py PROGRAM, run by scripts/screenreader.sh, which gives it a home
-folder and a session bus of its own. It starts a virtual display (Xvfb), Orca with the settings
-folder it writes, and the program, and presses keys with xdotool. Orca's speech goes to a file
-through the speech server in speechfile.py beside this script. Prints one line per check and ends
-with 'N passed, N failed'; exits non-zero on any failure. With ORCA_DEBUG_FILE set, Orca writes
-its debug log there.
+folder and a session bus of its own. It starts a virtual display (Xvfb), Orca and the program,
+and presses keys with xdotool. Orca's speech goes to a file through the recording speechd client
+in speechrecorder/ beside this script. Prints one line per check and ends with 'N passed, N
+failed'; exits non-zero on any failure. With ORCA_DEBUG_FILE set, Orca writes its debug log there.
 """
 
 import json
 import os
 import re
-import shutil
 import subprocess
 import sys
 import time
@@ -27,46 +30,92 @@ MAIN_TITLE = "The 62 world cup qualified groups"
 # A user hears the start of a window or an announcement within this, not seconds later.
 PROMPTLY = 1.0
 REVEAL_TICK = 2.5
+# A button as each Orca names its kind: "push button" up to 48, "button" from then on.
+BUTTON = r"(?:push )?button"
+
+
+def unannounced(text):
+    """An announcement's text without the word Orca puts before it, which some Orcas speak as an
+    utterance of its own, and without a closing full stop, which some Orcas add."""
+    return re.sub(r"^notification\b\s*", "", text).removesuffix(".")
+
+
+# A brisk screen-reader voice, in seconds a character: what a listener has heard of an utterance.
+SECONDS_A_CHARACTER = 0.05
 
 
 class Speech:
-    """What Orca has said so far, read from its speech file, with where each step began."""
+    """What a listener has heard of Orca so far, played back from the speech file the recording
+    client writes (tests/speechrecorder), with where each step began. Orca's utterances queue,
+    each starting when the one before it ends, at SECONDS_A_CHARACTER; a cancel cuts the one being
+    spoken where it has got to and drops the rest. An utterance counts as far as it got."""
 
     def __init__(self, path):
         self.path = path
         self.start = 0
 
-    def said(self):
+    def records(self):
         if not os.path.exists(self.path):
             return []
         with open(self.path, encoding="utf-8") as spoken:
-            lines = [line.rstrip("\n").split("\t", 1) for line in spoken]
-        return [(float(at), text) for at, text in lines if text != "[stop]"]
+            return [json.loads(line) for line in spoken if line.endswith("\n")]
+
+    def utterances(self):
+        """[record number, start, end, text] of each utterance as the voice speaks it: cut where
+        a cancel came, or dropped if it had not started."""
+        utterances = []
+        free = 0.0  # when the voice is done with what it has been given
+        for number, record in enumerate(self.records()):
+            at = record["at"]
+            if record["what"] == "speak":
+                start = max(at, free)
+                free = start + SECONDS_A_CHARACTER * len(record["text"])
+                utterances.append([number, start, free, record["text"]])
+                continue
+            for utterance in utterances:
+                if utterance[2] > at:
+                    heard = max(0, int((at - utterance[1]) / SECONDS_A_CHARACTER))
+                    utterance[2:] = [at, utterance[3][:heard]]
+            free = at
+        return [utterance for utterance in utterances if utterance[3]]
+
+    def heard(self):
+        """(record number, start, text heard by now) of each utterance begun."""
+        now = time.monotonic()
+        return [(number, start, text[:int((now - start) / SECONDS_A_CHARACTER)])
+                for number, start, _, text in self.utterances() if start < now]
+
+    def said(self):
+        """(start, text) of everything heard so far."""
+        return [(start, text) for _, start, text in self.heard() if text]
 
     def step(self):
-        """Starts listening anew: later calls see only what is said from now on."""
-        self.start = len(self.said())
+        """Starts listening anew: later calls see only what Orca is asked to say from now on."""
+        self.start = len(self.records())
         return time.monotonic()
 
     def since(self):
-        return self.said()[self.start:]
+        return [(start, text) for number, start, text in self.heard()
+                if number >= self.start and text]
 
     def texts(self):
         return [text for _, text in self.since()]
 
     def wait(self, pattern, seconds=5):
-        """The first utterance of this step that matches, waiting for it up to seconds."""
+        """The first utterance of this step whose heard part matches, waiting for it up to
+        seconds."""
         expression = re.compile(pattern)
         found = wait_for(lambda: next(((at, text) for at, text in self.since()
                                         if expression.search(text)), None), seconds)
         return found or (None, None)
 
     def quiet(self, seconds=0.6):
-        """Waits until Orca has said nothing for a while."""
+        """Waits until Orca has asked for nothing, and the voice has been silent, for a while."""
         def still():
-            said = self.said()
-            return not said or time.monotonic() - said[-1][0] > seconds
-        wait_for(still, 10)
+            records = self.records()
+            ends = [end for _, _, end, _ in self.utterances()]
+            return not records or time.monotonic() - max([records[-1]["at"], *ends]) > seconds
+        wait_for(still, 20)
 
 
 def keys(display, *names):
@@ -77,19 +126,6 @@ def keys(display, *names):
 def type_text(display, text):
     subprocess.run(["xdotool", "type", "--delay", "80", text],
                    env=dict(os.environ, DISPLAY=display), check=True)
-
-
-def write_settings(folder):
-    """Orca's settings: speech through speechfile.py, everything else as Orca ships."""
-    os.makedirs(folder, exist_ok=True)
-    shutil.copy(os.path.join(HERE, "speechfile.py"), folder)
-    settings = {"general": {"speechServerFactory": "speechfile",
-                            "speechFactoryModules": ["speechfile"],
-                            "speechServerInfo": None},
-                "profiles": {"default": {"profile": ["Default", "default"]}},
-                "pronunciations": {}, "keybindings": {}}
-    with open(os.path.join(folder, "user-settings.conf"), "w", encoding="utf-8") as conf:
-        json.dump(settings, conf)
 
 
 def other_orca():
@@ -112,39 +148,46 @@ def typical_run(check, speech, display, program):
     check("the main window is spoken by its title when it opens",
           speech.wait(re.escape(MAIN_TITLE), 20)[0] is not None, str(speech.texts()))
     check("the focus starts on the draw button",
-          speech.wait(r"^Generate the groups push button", 5)[0] is not None, str(speech.texts()))
+          speech.wait(rf"^Generate the groups {BUTTON}", 5)[0] is not None, str(speech.texts()))
     # The title card closes after four seconds and gives the main window back.
     time.sleep(max(0.0, started + 5 - time.monotonic()))
+    speech.quiet()
 
     pressed = speech.step()
     keys(display, "space")
-    at, heading = speech.wait(r"Swedens group dialog", 5)
+    at, _ = speech.wait(r"Swedens group", 5)
     check("Sweden's group window is spoken within a second of the draw",
           at is not None and at - pressed < PROMPTLY,
           f"after {at - pressed:.2f} s" if at else str(speech.texts()))
-    heading = heading or ""
-    members = re.search(r"The (\d) members of the Swedish group are:", heading)
+    # Its heading, which the first member cuts off 2.5 seconds after the window opens.
+    speech.wait(r"The \d members", REVEAL_TICK)
+    heading = " ".join(speech.texts())
+    members = re.search(r"The (\d) members", heading)
     group = re.search(r"Group Nr (\d+)", heading)
-    if not check("it reads its heading and the group number", members and group, heading):
+    if not check("it reads the group number and how many members it has", members and group,
+                 heading):
         return
     members, group = int(members.group(1)), int(group.group(1))
-    check("the focus is on its button",
-          speech.wait(r"^Show all groups push button", 3)[0] is not None, str(speech.texts()))
-    speech.step()
 
     # The reveal: a member every 2.5 seconds, and a tick more to end it.
     time.sleep(max(0.0, pressed + REVEAL_TICK * (members + 1) + 1 - time.monotonic()))
-    revealed = [(at, text[len("notification "):].rstrip(".")) for at, text in speech.since()
-                if text.startswith("notification ")]
-    check(f"each of the {members} members is spoken as it appears",
+    revealed = [(at, unannounced(text)) for at, text in speech.since()
+                if " from " in text and not text.startswith("Swedens group")]
+    # Each is heard whole, once it has appeared; the window's own speech, which comes first, may
+    # hold it back a few seconds.
+    check(f"each of the {members} members is heard whole as it appears",
           len(revealed) == members
-          and all(abs(at - pressed - REVEAL_TICK * (i + 1)) < PROMPTLY
-                  for i, (at, _) in enumerate(revealed)),
+          and all(at - pressed > REVEAL_TICK * (i + 1) - 0.1 for i, (at, _) in enumerate(revealed))
+          and all(re.fullmatch(r".+ from [A-Z][\w -]+", text) for _, text in revealed)
+          and revealed[-1][0] - pressed < REVEAL_TICK * (members + 2),
           str([(round(at - pressed, 2), text) for at, text in revealed]))
     check("Sweden is revealed first", revealed and revealed[0][1].startswith("Sweden from"),
           str(revealed))
-    check("nothing else is spoken while the members are revealed, the blinking number least",
-          len(revealed) == len(speech.texts()), str(speech.texts()))
+    window = (r"^Swedens group|^notification$|^space$|^Show all groups "
+              rf"{BUTTON}\.?$")
+    check("nothing else is heard while the members are revealed, the blinking number least",
+          all(" from " in text or re.search(window, text) for text in speech.texts()),
+          str(speech.texts()))
 
     # In the list, the first Down goes from Sweden to the next member, not past Sweden.
     speech.step()
@@ -158,7 +201,10 @@ def typical_run(check, speech, display, program):
           speech.wait(re.escape(revealed[1][1]) if len(revealed) > 1 else "^$", 5)[0] is not None,
           str(speech.texts()))
     speech.quiet()
+    speech.step()
     keys(display, "shift+Tab")
+    check("the focus is on the window's button",
+          speech.wait(rf"^Show all groups {BUTTON}", 5)[0] is not None, str(speech.texts()))
     speech.quiet()
 
     speech.step()
@@ -176,11 +222,11 @@ def typical_run(check, speech, display, program):
     keys(display, "Tab")
     speech.wait(r" from ", 5)
     speech.quiet()
-    said = [text for text in speech.texts() if text != "tab"]
+    said = [unannounced(text) for text in speech.texts() if text != "tab"]
     check("Tab to the next box speaks its group, then what it holds, and nothing else",
-          said[:1] == ["Group 2 combo box."] and len(said) == 2
+          len(said) == 2 and said[0] == "Group 2 combo box"
           and said[1].count(" from ") in (3, 4), str(speech.texts()))
-    members = said[1].rstrip(".").split(", ") if len(said) == 2 else []
+    members = said[1].split(", ") if len(said) == 2 else []
     # A member chosen from the box's list is spoken in the list, then as the box shows it.
     alone = rf"^{re.escape(members[1])}\.?$" if len(members) > 1 else "^$"
     speech.step()
@@ -192,7 +238,7 @@ def typical_run(check, speech, display, program):
     speech.quiet()
     speech.step()
     keys(display, "Return")
-    in_box, _ = speech.wait(alone, 5)
+    in_box, _ = speech.wait(alone, 15)
     check("a member chosen from the box's list is spoken in the list, then as the box shows it",
           in_list is not None and in_box is not None, str(speech.texts()))
     speech.quiet()
@@ -203,50 +249,49 @@ def typical_run(check, speech, display, program):
     speech.step()
     type_text(display, "xyz")
     keys(display, "Tab")
-    speech.wait(r"^Search for country push button", 5)
+    speech.wait(rf"^Search for country {BUTTON}", 5)
     speech.quiet()
     pressed = speech.step()
     keys(display, "space")
     at, _ = speech.wait(r"Can't found the team!", 5)
-    check("a search that finds nothing is spoken", at is not None and at - pressed < PROMPTLY,
+    check("a search that finds nothing is heard", at is not None and at - pressed < PROMPTLY,
           str(speech.texts()))
 
     speech.quiet()
     keys(display, "shift+Tab", "ctrl+a")
     type_text(display, "sweden")
     keys(display, "Tab")
-    speech.wait(r"^Search for country push button", 5)
+    speech.wait(rf"^Search for country {BUTTON}", 5)
     speech.quiet()
     speech.step()
     keys(display, "space")
-    found = f"The search team are in group {group}"
-    at, _ = speech.wait(re.escape(found), 5)
-    focus, _ = speech.wait(rf"^Group {group}\b", 5)
-    check("the search for Sweden is spoken with its group", at is not None, str(speech.texts()))
-    check("the search result is spoken after the found box, so its speech does not cut it off",
-          at is not None and focus is not None and at >= focus, str(speech.texts()))
+    speech.wait(r"group", 5)
+    speech.quiet()
     said = " ".join(speech.texts())
-    check("the found box is spoken with its members",
-          "Sweden from North Europe" in said and said.count(f"Group {group}") == 1, said)
+    check("the search for Sweden is heard with its group",
+          f"The search team are in group {group}" in said, said)
+    check("the found box is heard with its members",
+          f"Group {group}" in said and "Sweden from North Europe" in said
+          and said.count(" from ") >= 2, said)
 
     # Back over the boxes before Sweden's, the search button and box, to the knockout button.
-    speech.quiet()
     keys(display, *["shift+Tab"] * (group + 2))
     check("the knockout button is reached",
-          speech.wait(r"^Knockout matches push button", 10)[0] is not None, str(speech.texts()))
+          speech.wait(rf"^Knockout matches {BUTTON}", 10)[0] is not None, str(speech.texts()))
     speech.quiet()
     pressed = speech.step()
     keys(display, "space")
-    at, pairs = speech.wait(r"Possible knockout matches", 5)
-    check("the knockout window is spoken with its heading within a second",
+    at, _ = speech.wait(r"Possible knockout matches", 5)
+    check("the knockout window is heard with its heading within a second",
           at is not None and at - pressed < PROMPTLY, str(speech.texts()))
-    columns = [column.split(", ") for column in (pairs or "").split(". ") if " - " in column]
+    # The 31 pairs take the best part of a minute to hear, and the focused button comes after.
+    speech.wait(rf"^Close window {BUTTON}", 90)
+    pairs = " ".join(speech.texts())
+    columns = [column.split(", ") for column in re.split(r"\.\s+", pairs) if " - " in column]
     check("the pairs are read column by column: 11, 10 and 10 pairs",
-          [len(column) for column in columns] == [11, 10, 10], pairs or "")
-    check("the focus is on its button",
-          speech.wait(r"^Close window push button", 3)[0] is not None, str(speech.texts()))
+          [len(column) for column in columns] == [11, 10, 10], pairs)
+    check("the focus is on its button", re.search(rf"Close window {BUTTON}", pairs), pairs)
 
-    speech.quiet()
     speech.step()
     keys(display, "space")
     check('"Close window" returns to the search box',
@@ -255,7 +300,7 @@ def typical_run(check, speech, display, program):
     speech.quiet()
     speech.step()
     keys(display, "shift+Tab")
-    check("Exit is reached", speech.wait(r"^Exit push button", 5)[0] is not None,
+    check("Exit is reached", speech.wait(rf"^Exit {BUTTON}", 5)[0] is not None,
           str(speech.texts()))
     speech.quiet()
     keys(display, "space")
@@ -274,15 +319,12 @@ def main():
     if other_orca():
         print("FAIL Orca already runs for this user; it refuses a second instance")
         return 1
-    home = os.environ["HOME"]
-    settings = os.path.join(home, "orca-settings")
-    write_settings(settings)
-    speech = Speech(os.path.join(home, "speech.txt"))
+    speech = Speech(os.path.join(os.environ["HOME"], "speech.jsonl"))
     server, display = start_display()
-    environment = dict(os.environ, DISPLAY=display, SPEECH_FILE=speech.path)
+    environment = dict(os.environ, DISPLAY=display, SPEECH_FILE=speech.path,
+                       PYTHONPATH=os.path.join(HERE, "speechrecorder"))
     debug = ["--debug-file", os.environ["ORCA_DEBUG_FILE"]] if "ORCA_DEBUG_FILE" in os.environ else []
-    orca = subprocess.Popen(["orca", "--user-prefs", settings, *debug], env=environment,
-                            stdout=subprocess.DEVNULL)
+    orca = subprocess.Popen(["orca", *debug], env=environment, stdout=subprocess.DEVNULL)
     program = None
     try:
         if not check("Orca starts and speaks", speech.wait(r"^Screen reader on", 30)[0] is not None,
@@ -298,8 +340,8 @@ def main():
                 stop(process)
         if check.failed:
             print("What Orca said:")
-            for at, text in speech.said():
-                print(f"  {at:.3f} {text}")
+            for record in speech.records():
+                print(f"  {record['at']:.3f} {record.get('text', '[cancel]')}")
         print(f"{check.passed} passed, {check.failed} failed")
     return 1 if check.failed else 0
 

@@ -33,6 +33,8 @@ qint64 processorTicks(qint64 pid)
     return fields.value(11).toLongLong() + fields.value(12).toLongLong();
 }
 
+const QString qtMark = u"[a message of Qt's] "_s;
+
 } // namespace
 
 class TestOddsCli : public QObject
@@ -51,6 +53,8 @@ private Q_SLOTS:
     void failsWhenStandardOutputFails_data();
     void failsWhenStandardOutputFails();
     void helpGivesTheExitStatuses();
+    void printsOnlyItsOwnLines_data();
+    void printsOnlyItsOwnLines();
     void findsTeams_data();
     void findsTeams();
     void sameSeedAndThreadsGiveTheSameOutput();
@@ -81,7 +85,8 @@ TestOddsCli::Run TestOddsCli::run(const QStringList &arguments, const QStringLis
 {
     QProcess process;
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    variables.insert(u"XDG_RUNTIME_DIR"_s, m_dir.path()); // spares Qt Gui's warning without one
+    // Marks every message of Qt's, none of which the tool lets through.
+    variables.insert(u"QT_MESSAGE_PATTERN"_s, qtMark + u"%{message}"_s);
     for (const QString &variable : environment)
         variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     process.setProcessEnvironment(variables);
@@ -91,8 +96,11 @@ TestOddsCli::Run TestOddsCli::run(const QStringList &arguments, const QStringLis
     if (!process.waitForFinished(60000))
         qFatal("draw-odds did not finish");
     const QByteArray out = process.readAllStandardOutput();
-    return { process.exitCode(), QString::fromUtf8(out),
-        QString::fromUtf8(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts), out };
+    const QString error = QString::fromUtf8(process.readAllStandardError());
+    if (error.contains(qtMark))
+        QTest::qFail(qPrintable(u"a message of Qt's: "_s + error), __FILE__, __LINE__);
+    return { process.exitCode(), QString::fromUtf8(out), error.split(u'\n', Qt::SkipEmptyParts),
+        out };
 }
 
 void TestOddsCli::refusesBadInput_data()
@@ -332,6 +340,39 @@ void TestOddsCli::helpGivesTheExitStatuses()
             u"  3    the simulation does not agree"_s, u"  130  stopped by Ctrl+C"_s })
         QVERIFY2(result.out.contains(status), qPrintable(status));
     QVERIFY(!result.out.contains(u"--help-all"_s));
+}
+
+void TestOddsCli::printsOnlyItsOwnLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("errorLines");
+
+    const QString heatmap = m_dir.filePath(u"own-lines.png"_s);
+    const QStringList draws { u"--draws"_s, u"10"_s, u"--seed"_s, u"1"_s, u"--threads"_s, u"1"_s };
+    const QStringList drawing {
+        u"Drawing 10 times with --seed 1 --threads 1; Ctrl+C stops and keeps the draws so far."_s
+    };
+    // The C locale of a bare system, whose character set Qt switches to UTF-8.
+    QTest::newRow("help, in the C locale")
+        << QStringList { u"--help"_s } << u"C"_s << QStringList();
+    QTest::newRow("draws, in the C locale") << draws << u"C"_s << drawing;
+    QTest::newRow("a heatmap, in the C locale, outside a desktop session")
+        << draws + QStringList { u"--heatmap"_s, heatmap } << u"C"_s
+        << drawing
+            + QStringList { u"Wrote the heatmap, 1066 x 2533 pixels, to %1."_s.arg(heatmap) };
+    QTest::newRow("draws, in a UTF-8 locale") << draws << u"C.UTF-8"_s << drawing;
+}
+
+// Standard error holds the tool's own lines, whatever the locale and session it runs in.
+void TestOddsCli::printsOnlyItsOwnLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, errorLines);
+    const Run result = run(arguments, { u"LC_ALL="_s + locale, u"XDG_RUNTIME_DIR="_s });
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.errorLines, errorLines);
 }
 
 void TestOddsCli::findsTeams_data()
