@@ -47,6 +47,9 @@ cleanup() {
 trap cleanup EXIT
 
 [ -e "$root/usr/bin/apt-get" ] || make_root "$release" "$root"
+# A moving release's Release file (testing, unstable) is valid for a week only; a mirror that keeps
+# a snapshot of it would otherwise leave the root without packages once the week is past.
+echo 'Acquire::Check-Valid-Until "false";' > "$root/etc/apt/apt.conf.d/99snapshot-mirror"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 for point in proc dev dev/pts; do
     case $point in

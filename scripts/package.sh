@@ -38,7 +38,7 @@ LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CXXFLAGS LDFLAGS
 cmake --preset release --fresh
 # Only the installed programs are built: the preset keeps cpack from building every test first.
-cmake --build --preset release --target worldcup-groups draw-odds
+cmake --build --preset release --target worldcup-groups draw-odds draw-odds-manual
 shopt -s nullglob
 rm -f "$dir"/*.deb
 (cd "$dir" && cpack -G DEB)
@@ -56,8 +56,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The files: the two programs, the menu and software-centre entries named by the program's id,
-# the icon in two sizes, and the licence and changelog Debian wants; nothing else.
+# The files: the two programs and their manual pages, the menu and software-centre entries named
+# by the program's id, the icon in two sizes, and the licence and changelog Debian wants; nothing
+# else.
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort > "$scratch/files"
 listed=$(grep '^\./usr/share/metainfo/' "$scratch/files") || fail "no metainfo file"
 id=$(basename "$listed" .metainfo.xml)
@@ -69,6 +70,8 @@ diff -u - "$scratch/files" <<EOF || fail "the package holds other files than the
 ./usr/share/doc/worldcup-groups/copyright
 ./usr/share/icons/hicolor/16x16/apps/worldcup-groups.png
 ./usr/share/icons/hicolor/32x32/apps/worldcup-groups.png
+./usr/share/man/man1/draw-odds.1.gz
+./usr/share/man/man1/worldcup-groups.1.gz
 ./usr/share/metainfo/$id.metainfo.xml
 EOF
 [[ $id =~ ^[a-z][a-z0-9]*(\.[A-Za-z0-9_]+){2,}$ ]] || fail "the id is not in reverse-DNS form: $id"
@@ -80,10 +83,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = x11 ] || fail "Section: $(field Section)"
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
 # Depends names the Qt libraries the programs link, found by dpkg-shlibdeps, and no font package.
-# Debian 13 renamed the libraries of 64-bit time: libqt6core6t64.
+# From Debian 13 on, libraries built for 64-bit time carry a t64 in their names: libqt6core6t64.
 depends=$(field Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    [[ ", $depends," =~ ", $library(t64)? \(" ]] || fail "Depends lacks $library: $depends"
+    [[ ", ${depends//t64 (/ (}," == *", $library ("* ]] || fail "Depends lacks $library: $depends"
 done
 [[ $depends != *fonts-* ]] || fail "Depends names a font package: $depends"
 # Wayland's platform plugin, which Qt loads only on a session without X11.
@@ -102,7 +105,9 @@ grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" 
 grep -qF "<release version=\"${version%-*}\"" "$metainfo" ||
     fail "the metainfo has no release ${version%-*}"
 desktop-file-validate "$unpacked/share/applications/$id.desktop"
-lintian --fail-on error "$deb"
+# Every warning fails but one: the package is not in Debian, so its first entry closes no bug
+# asking for it there.
+lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$deb"
 
 # A virtual display for the program; the X server picks its own number, free of races with
 # others. It takes any local client, also one in a chroot, which reaches it by its socket.

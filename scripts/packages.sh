@@ -19,9 +19,9 @@ install_missing() {
 
 # What building the program and its tests needs; fonts-liberation2 gives the fonts the program
 # carries in its resources, so it needs no fonts on the machine it runs on, and fontconfig finds
-# them; libxcb1-dev keeps the title card off the taskbar.
+# them; libxcb1-dev keeps the title card off the taskbar; help2man writes draw-odds' manual page.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fontconfig libxcb1-dev
-    desktop-file-utils)
+    desktop-file-utils help2man)
 
 # What reading the windows from outside, as a screen reader does, needs: a virtual display, a
 # session bus with the accessibility bus on it, and Debian's Python bindings to that bus.

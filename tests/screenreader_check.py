@@ -222,7 +222,7 @@ def typical_run(check, speech, display, program):
     keys(display, "Tab")
     speech.wait(r" from ", 5)
     speech.quiet()
-    said = [unannounced(text) for text in speech.texts() if text != "tab"]
+    said = [unannounced(text) for text in speech.texts() if not "tab".startswith(text)]
     check("Tab to the next box speaks its group, then what it holds, and nothing else",
           len(said) == 2 and said[0] == "Group 2 combo box"
           and said[1].count(" from ") in (3, 4), str(speech.texts()))

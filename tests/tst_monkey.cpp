@@ -44,7 +44,9 @@ const Qt::Key keys[] = { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_
 constexpr std::chrono::hours held(1);
 
 QStringList s_warnings; // what the program warned about during the step under way
-QByteArray s_step; // the step under way, for a sanitizer's report
+// The step under way, for a sanitizer's report: plain characters, which no exit handler frees before
+// a report at exit reads them.
+char s_step[256];
 const bool s_trace = qEnvironmentVariableIntValue("MONKEY_TRACE");
 
 // The program's open windows, in an order that does not depend on where they sit in memory.
@@ -174,7 +176,7 @@ void TestMonkey::initTestCase()
 #ifdef __SANITIZE_ADDRESS__
     // An ASan report ends the process before any failure is logged: name the step there. (UBSan
     // has a runtime of its own under g++ and does not call back; MONKEY_TRACE=1 shows its step.)
-    __sanitizer_set_death_callback([] { std::fprintf(stderr, "During %s\n", s_step.constData()); });
+    __sanitizer_set_death_callback([] { std::fprintf(stderr, "During %s\n", s_step); });
 #endif
 }
 
@@ -188,9 +190,9 @@ void TestMonkey::cleanup()
 // breaks, m_failure names the rule and the action.
 bool TestMonkey::step(const QString &action, const std::function<void()> &perform)
 {
-    s_step = action.toUtf8();
+    qstrncpy(s_step, action.toUtf8().constData(), sizeof s_step);
     if (s_trace)
-        qInfo("%s", s_step.constData());
+        qInfo("%s", s_step);
     perform();
     settle();
     const QString broken = brokenRule();
