@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the windows' typical run and a short random walk
 # under valgrind's memcheck, on Qt's offscreen platform: any memory error, or any memory
-# definitely lost, fails it.
+# definitely lost, fails it, but for the third party's losses named in tests/valgrind.supp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -9,4 +9,5 @@ install_missing "${BUILD_PACKAGES[@]}" valgrind
 
 configure_and_build dev
 QT_QPA_PLATFORM=offscreen MONKEY_STEPS=500 valgrind --error-exitcode=1 --leak-check=full \
+    --suppressions=tests/valgrind.supp \
     --show-leak-kinds=definite --errors-for-leak-kinds=definite build/tests/tst_monkey
