@@ -2,25 +2,30 @@
 
 #include "onebased.h"
 
+using namespace Qt::StringLiterals;
+
 namespace draw {
 
-SearchResult searchTeam(
-    const QString &text, const QList<QStringList> &boxes, qint16 &foundTeam, const QLocale &locale)
+QString caseless(const QString &text)
 {
-    const QString wanted = locale.toUpper(text);
+    return text.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+SearchResult searchTeam(const QString &text, const QList<QStringList> &boxes, qint16 &foundTeam)
+{
+    const QString wanted = caseless(text);
     SearchResult result;
     for (int box = 0; box < boxes.size(); ++box) {
         for (const QString &item : boxes[box]) {
-            if (locale.toUpper(item).contains(wanted)) {
+            if (caseless(item).contains(wanted)) {
                 result.focusBox = box;
                 foundTeam = trueFlag;
-                result.caption
-                    = QStringLiteral("The search team are in group ") + QString::number(box + 1);
+                result.caption = u"The search team are in group "_s + QString::number(box + 1);
             }
         }
     }
     if (foundTeam == falseFlag)
-        result.caption = QStringLiteral("Can't found the team!");
+        result.caption = u"Can't found the team!"_s;
     foundTeam = falseFlag;
     return result;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -14,10 +13,14 @@ struct SearchResult
     int focusBox = -1;
 };
 
-// Looks for text, in capitals, anywhere in the capitalised items of the boxes (group i + 1 in
-// boxes[i]). The last box with a hit wins. foundTeam is trueFlag during a hit and always ends as
+// Text composed the same way and without case, whatever the locale: a locale's capitals would
+// turn "i" into a dotted capital under Turkish and Azerbaijani rules, and "italy" would then miss
+// Italy. The search and draw-odds compare team names through it.
+QString caseless(const QString &text);
+
+// Looks for text anywhere in the items of the boxes (group i + 1 in boxes[i]), both compared
+// caseless. The last box with a hit wins. foundTeam is trueFlag during a hit and always ends as
 // falseFlag.
-SearchResult searchTeam(const QString &text, const QList<QStringList> &boxes, qint16 &foundTeam,
-    const QLocale &locale = QLocale());
+SearchResult searchTeam(const QString &text, const QList<QStringList> &boxes, qint16 &foundTeam);
 
 } // namespace draw

@@ -1,6 +1,7 @@
 #include "teams.h"
 
 #include "catalogue.h"
+#include "teamsearch.h"
 
 #include <QRegularExpression>
 
@@ -13,13 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace odds {
 namespace {
-
-// Composed the same way and without case, whatever the locale: a locale's capitals would turn
-// "i" into a dotted capital under Turkish rules.
-QString folded(const QString &text)
-{
-    return text.normalized(QString::NormalizationForm_C).toCaseFolded();
-}
 
 // The Levenshtein distance: the fewest insertions, deletions and substitutions from a to b.
 qsizetype editDistance(const QString &a, const QString &b)
@@ -60,19 +54,19 @@ QString countryPart(const QString &entry)
 
 qsizetype findTeam(const QList<Team> &teams, const QString &name)
 {
-    const QString wanted = folded(name);
+    const QString wanted = draw::caseless(name);
     const auto found = std::find_if(teams.begin(), teams.end(),
-        [&](const Team &team) { return folded(team.country) == wanted; });
+        [&](const Team &team) { return draw::caseless(team.country) == wanted; });
     return found == teams.end() ? -1 : found - teams.begin();
 }
 
 QStringList closestCountries(const QList<Team> &teams, const QString &name, int count)
 {
-    const QString wanted = folded(name);
+    const QString wanted = draw::caseless(name);
     // Sorted by: does not contain the name, edits needed, seeding order.
     std::vector<std::tuple<bool, qsizetype, qsizetype>> ranking;
     for (qsizetype i = 0; i < teams.size(); ++i) {
-        const QString country = folded(teams[i].country);
+        const QString country = draw::caseless(teams[i].country);
         ranking.emplace_back(!country.contains(wanted), editDistance(wanted, country), i);
     }
     std::sort(ranking.begin(), ranking.end());
