@@ -171,6 +171,7 @@ def typical_run(check, speech, display, program):
 
     # The reveal: a member every 2.5 seconds, and a tick more to end it.
     time.sleep(max(0.0, pressed + REVEAL_TICK * (members + 1) + 1 - time.monotonic()))
+    speech.quiet()
     revealed = [(at, unannounced(text)) for at, text in speech.since()
                 if " from " in text and not text.startswith("Swedens group")]
     # Each is heard whole, once it has appeared; the window's own speech, which comes first, may
@@ -183,10 +184,10 @@ def typical_run(check, speech, display, program):
           str([(round(at - pressed, 2), text) for at, text in revealed]))
     check("Sweden is revealed first", revealed and revealed[0][1].startswith("Sweden from"),
           str(revealed))
-    window = (r"^Swedens group|^notification$|^space$|^Show all groups "
-              rf"{BUTTON}\.?$")
+    window = rf"^Swedens group|^notification$|^Show all groups {BUTTON}\.?$"
     check("nothing else is heard while the members are revealed, the blinking number least",
-          all(" from " in text or re.search(window, text) for text in speech.texts()),
+          all(" from " in text or re.search(window, text) or "space".startswith(text)
+              for text in speech.texts()),
           str(speech.texts()))
 
     # In the list, the first Down goes from Sweden to the next member, not past Sweden.
@@ -227,8 +228,9 @@ def typical_run(check, speech, display, program):
           len(said) == 2 and said[0] == "Group 2 combo box"
           and said[1].count(" from ") in (3, 4), str(speech.texts()))
     members = said[1].split(", ") if len(said) == 2 else []
-    # A member chosen from the box's list is spoken in the list, then as the box shows it.
-    alone = rf"^{re.escape(members[1])}\.?$" if len(members) > 1 else "^$"
+    # A member chosen from the box's list is spoken in the list, then as the box shows it: alone
+    # (Orca 43) or as the box's value (Orca 48 on).
+    alone = rf"^(Group 2 combo box )?{re.escape(members[1])}\.?$" if len(members) > 1 else "^$"
     speech.step()
     keys(display, "alt+Down")
     speech.wait(r"^List with", 5)

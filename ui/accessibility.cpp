@@ -38,7 +38,11 @@ public:
 // An editable box presented as one without its edit field: by its name, its description and its
 // list. A screen reader speaks a box by its label, then by the text of its field, which here would
 // say the name twice.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+class BoxWithoutField : public QAccessibleWidget, public QAccessibleAttributesInterface
+#else
 class BoxWithoutField : public QAccessibleWidget
+#endif
 {
 public:
     explicit BoxWithoutField(QComboBox *box)
@@ -46,7 +50,36 @@ public:
     {
     }
 
-    int childCount() const override { return 1; }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 48 (Debian 13, Qt 6.8) speaks a box without a field by its name twice, the second time
+    // as its value, unless the box gives the text of its value: what the box shows, but not its
+    // name again. Qt before 6.8 has no way to give it, and Orca 43 needs none.
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::AttributesInterface)
+            return static_cast<QAccessibleAttributesInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QList<QAccessible::Attribute> attributeKeys() const override
+    {
+        return { QAccessible::Attribute::Custom };
+    }
+
+    QVariant attributeValue(QAccessible::Attribute key) const override
+    {
+        if (key != QAccessible::Attribute::Custom)
+            return {};
+        const QString shown = static_cast<QComboBox *>(widget())->currentText();
+        return QVariant::fromValue(QHash<QString, QString> {
+            { u"valuetext"_s, shown == text(QAccessible::Name) ? QString() : shown } });
+    }
+#endif
+
+    int childCount() const override
+    {
+        return 1;
+    }
 
     QAccessibleInterface *child(int index) const override
     {
@@ -59,7 +92,10 @@ public:
     }
 
 private:
-    QAbstractItemView *list() const { return static_cast<QComboBox *>(widget())->view(); }
+    QAbstractItemView *list() const
+    {
+        return static_cast<QComboBox *>(widget())->view();
+    }
 };
 
 // Qt's own interfaces fix the role by the class; this one takes the role the widget carries, and
