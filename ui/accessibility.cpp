@@ -72,7 +72,8 @@ public:
             return {};
         const QString shown = static_cast<QComboBox *>(widget())->currentText();
         return QVariant::fromValue(QHash<QString, QString> {
-            { u"valuetext"_s, shown == text(QAccessible::Name) ? QString() : shown } });
+            { u"valuetext"_s,
+                shown == text(QAccessible::Name) ? QString() : shown } });
     }
 #endif
 
