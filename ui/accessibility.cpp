@@ -38,11 +38,7 @@ public:
 // An editable box presented as one without its edit field: by its name, its description and its
 // list. A screen reader speaks a box by its label, then by the text of its field, which here would
 // say the name twice.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-class BoxWithoutField : public QAccessibleWidget, public QAccessibleAttributesInterface
-#else
 class BoxWithoutField : public QAccessibleWidget
-#endif
 {
 public:
     explicit BoxWithoutField(QComboBox *box)
@@ -50,37 +46,7 @@ public:
     {
     }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Orca 48 (Debian 13, Qt 6.8) speaks a box without a field by its name twice, the second time
-    // as its value, unless the box gives the text of its value: what the box shows, but not its
-    // name again. Qt before 6.8 has no way to give it, and Orca 43 needs none.
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::AttributesInterface)
-            return static_cast<QAccessibleAttributesInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QList<QAccessible::Attribute> attributeKeys() const override
-    {
-        return { QAccessible::Attribute::Custom };
-    }
-
-    QVariant attributeValue(QAccessible::Attribute key) const override
-    {
-        if (key != QAccessible::Attribute::Custom)
-            return {};
-        const QString shown = static_cast<QComboBox *>(widget())->currentText();
-        return QVariant::fromValue(QHash<QString, QString> {
-            { u"valuetext"_s,
-                shown == text(QAccessible::Name) ? QString() : shown } });
-    }
-#endif
-
-    int childCount() const override
-    {
-        return 1;
-    }
+    int childCount() const override { return 1; }
 
     QAccessibleInterface *child(int index) const override
     {
@@ -92,12 +58,46 @@ public:
         return child && child->object() == list() ? 0 : -1;
     }
 
-private:
-    QAbstractItemView *list() const
+protected:
+    QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
+    QAbstractItemView *list() const { return box()->view(); }
+};
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Orca 48 (Debian 13) speaks a box without a field by its name twice, the second time as its
+// value, unless the box gives the text of its value: what it shows, but for its name, which it
+// shows until a member is chosen. Qt gives an object's attributes from 6.8 on; Orca 43, with the
+// Qt 6.4 of Debian 12, needs none.
+class GroupBox : public BoxWithoutField, public QAccessibleAttributesInterface
+{
+public:
+    using BoxWithoutField::BoxWithoutField;
+
+    void *interface_cast(QAccessible::InterfaceType type) override
     {
-        return static_cast<QComboBox *>(widget())->view();
+        if (type == QAccessible::AttributesInterface)
+            return static_cast<QAccessibleAttributesInterface *>(this);
+        return BoxWithoutField::interface_cast(type);
+    }
+
+    QList<QAccessible::Attribute> attributeKeys() const override
+    {
+        return { QAccessible::Attribute::Custom };
+    }
+
+    QVariant attributeValue(QAccessible::Attribute key) const override
+    {
+        if (key != QAccessible::Attribute::Custom)
+            return {};
+        const QString shown = box()->currentText();
+        const QHash<QString, QString> attributes { { u"valuetext"_s,
+            shown == text(QAccessible::Name) ? QString() : shown } };
+        return QVariant::fromValue(attributes);
     }
 };
+#else
+using GroupBox = BoxWithoutField;
+#endif
 
 // Qt's own interfaces fix the role by the class; this one takes the role the widget carries, and
 // for a box, leaves its edit field out.
@@ -110,7 +110,7 @@ QAccessibleInterface *interfaceByRole(const QString &, QObject *object)
     if (role.value<QAccessible::Role>() == QAccessible::Notification)
         return new ProgramNotification(widget);
     if (auto *box = qobject_cast<QComboBox *>(widget))
-        return new BoxWithoutField(box);
+        return new GroupBox(box);
     return new QAccessibleWidget(widget, role.value<QAccessible::Role>());
 }
 
