@@ -44,8 +44,8 @@ const Qt::Key keys[] = { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_
 constexpr std::chrono::hours held(1);
 
 QStringList s_warnings; // what the program warned about during the step under way
-// The step under way, for a sanitizer's report: plain characters, which no exit handler frees before
-// a report at exit reads them.
+// The step under way, for a sanitizer's report: plain characters, which no exit handler frees
+// before a report at exit reads them.
 char s_step[256];
 const bool s_trace = qEnvironmentVariableIntValue("MONKEY_TRACE");
 
