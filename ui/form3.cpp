@@ -14,9 +14,9 @@ Form3::Form3(QWidget &mainWindow, draw::UniformSource &source)
 {
     setObjectName(u"Form3"_s);
     setWindowTitle(u"Knockout matches "_s);
-    // A system colour rather than a fixed one: title-bar text on the desktops it was made for, for
-    // which Qt's nearest is the text on a highlight, white in the standard scheme.
-    setBackground(this, QPalette::Window, palette().color(QPalette::HighlightedText));
+    // A system colour in the design: title-bar text on the desktops it was made for, for which Qt's
+    // nearest is the text on a highlight, white in the design's colours whatever the desktop's.
+    setBackground(this, QPalette::Window, designPalette().color(QPalette::HighlightedText));
     resize(twips(11295), twips(3885));
     readLabelsOnOpen(this); // the heading and the pairs
 

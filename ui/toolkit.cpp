@@ -17,32 +17,56 @@ namespace ui {
 
 namespace {
 
-// The platform's style, drawing every window and control for white paper.
+// Sets the design's colours back on the application when a palette of another's replaces them.
+void keepDesignPalette()
+{
+    if (QApplication::palette() != designPalette())
+        QApplication::setPalette(designPalette());
+}
+
+// The platform's style, drawing every window and control in the design's colours.
 class PaperStyle : public QProxyStyle
 {
 public:
     using QProxyStyle::polish;
     using QProxyStyle::QProxyStyle;
 
-    void polish(QPalette &palette) override
+    void polish(QPalette &palette) override { palette = designPalette(); }
+
+protected:
+    // A palette set on the application, as a platform theme sets the desktop's when its scheme
+    // changes, comes in without passing through polish().
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        QProxyStyle::polish(palette);
-        palette.setColor(QPalette::Window, Qt::white);
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+            keepDesignPalette();
+        return QProxyStyle::eventFilter(watched, event);
     }
 };
 
-// Makes white the application's own window colour, before the program's first window fills in.
-// Set on a window instead, it would give each of the window's controls a palette of its own, and
-// the style, which keys the pictures of frames and buttons it keeps by palette, would draw every
-// one of them afresh; coming from the style, it leaves the one application palette that every
-// widget shares.
-void useWhitePaper()
+// Makes the design's colours the application's own, before the program's first window fills in,
+// whatever palette the desktop offers or sets later. Set on a window instead, they would give each
+// of the window's controls a palette of its own, and the style, which keys the pictures of frames
+// and buttons it keeps by palette, would draw every one of them afresh; coming from the style,
+// they leave the one application palette that every widget shares.
+void useDesignPalette()
 {
-    if (!dynamic_cast<PaperStyle *>(QApplication::style()))
-        QApplication::setStyle(new PaperStyle(QApplication::style()->name()));
+    if (dynamic_cast<PaperStyle *>(QApplication::style()))
+        return;
+    auto *style = new PaperStyle(QApplication::style()->name());
+    QApplication::setStyle(style);
+    qApp->installEventFilter(style);
+    keepDesignPalette(); // one the desktop set before, which the style's palette does not replace
 }
 
 } // namespace
+
+QPalette designPalette()
+{
+    // The palette Qt builds around a button face and a window colour: the light grey buttons the
+    // windows have always had, on white.
+    return QPalette(QColor(239, 239, 239), Qt::white);
+}
 
 QFont designFont(const QString &family, qreal points, bool bold)
 {
@@ -146,7 +170,7 @@ QPointer<QWidget> ProgramWindow::s_lastActive;
 ProgramWindow::ProgramWindow(QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
-    useWhitePaper();
+    useDesignPalette();
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(designFont(u"MS Sans Serif"_s, 8.25));
 }

@@ -24,6 +24,12 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
     return QRect(twips(left), twips(top), twips(width), twips(height));
 }
 
+// The colours the windows were designed in, on any desktop and under any colour scheme: black ink
+// on white paper, for the windows and for every box, list, text box and button on them, with a
+// light grey button face, and white text on a dark blue highlight. Black on white also loses
+// nothing under a high-contrast scheme.
+QPalette designPalette();
+
 // A font by its designed family ("MS Sans Serif" or "Arial"), points and weight, drawn in the
 // metric twin of both that the program carries: Liberation Sans.
 QFont designFont(const QString &family, qreal points, bool bold = false);
