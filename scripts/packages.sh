@@ -35,6 +35,10 @@ WINDOW_MANAGER_PACKAGES=(xvfb xauth x11-utils xdotool dbus openbox kwin-x11 kwin
 # the keys.
 SCREEN_READER_PACKAGES=(orca xdotool)
 
+# What drawing the windows under the dark colour schemes of qt6ct, the Qt settings tool of desktops
+# other than KDE, needs: the tool and a virtual display.
+COLOUR_SCHEME_PACKAGES=(qt6ct xvfb xauth)
+
 # What making the Debian package and checking it needs: dpkg-shlibdeps and file for CPack's
 # Depends, the package and desktop-entry checkers, and a virtual display with a clicking hand.
 PACKAGE_PACKAGES=(dpkg-dev file lintian appstream xvfb xdotool)

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format, builds, and runs every check: the names a screen
 # reader speaks, read from outside; a typical run with the Orca screen reader, checking what it
-# speaks; stacking and activation under three real window managers; the team search fuzzed; the
-# windows under valgrind; then the whole suite, plain and again under ASan and UBSan; the Debian
-# package, also installed into a fresh Debian root; and the draws that run on several threads
-# under TSan.
+# speaks; stacking and activation under three real window managers; every window under dark
+# colour schemes; the team search fuzzed; the windows under valgrind; then the whole suite, plain
+# and again under ASan and UBSan; the Debian package, also installed into a fresh Debian root; and
+# the draws that run on several threads under TSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -18,6 +18,7 @@ configure_and_build dev
 bash scripts/accessibility.sh
 bash scripts/screenreader.sh
 bash scripts/window-managers.sh
+bash scripts/colour-schemes.sh
 bash scripts/fuzz.sh
 bash scripts/valgrind.sh
 
