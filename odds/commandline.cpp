@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
@@ -20,15 +21,6 @@ namespace {
 constexpr int mostThreads = 256;
 constexpr qint64 defaultDraws = 50000; // a few seconds on two cores
 constexpr qint64 mostDraws = std::numeric_limits<qint64>::max();
-
-// The option's value if it is an integer from 1 to most.
-std::optional<qint64> countValue(
-    const QCommandLineParser &parser, const QCommandLineOption &option, qint64 most)
-{
-    bool ok = false;
-    const qint64 count = parser.value(option).toLongLong(&ok);
-    return ok && count >= 1 && count <= most ? std::optional(count) : std::nullopt;
-}
 
 QString quoted(const QString &text)
 {
@@ -105,6 +97,129 @@ QString oneLine(const QString &text)
     return line;
 }
 
+namespace {
+
+// Why a value is refused, or nothing when the request has taken it.
+using Verdict = std::optional<QString>;
+
+// How the value of the option named (--draws) goes into the request.
+using Taker = std::function<Verdict(const QString &name, const QString &value, Request &request)>;
+
+// One option: how --help shows it and, for one given or with a default, how its value is taken.
+struct OptionRow
+{
+    QCommandLineOption option;
+    Taker take;
+};
+
+// Takes an integer from 1 to most into target.
+Taker countInto(qint64 most, const std::function<void(Request &, qint64)> &target)
+{
+    return [most, target](const QString &name, const QString &value, Request &request) -> Verdict {
+        bool ok = false;
+        const qint64 count = value.toLongLong(&ok);
+        if (!ok || count < 1 || count > most)
+            return u"%1 takes an integer from 1 to %2, not %3"_s.arg(
+                name, QString::number(most), quoted(value));
+        target(request, count);
+        return std::nullopt;
+    };
+}
+
+// Takes a file name into target.
+Taker fileInto(QString Request::*target)
+{
+    return [target](const QString &name, const QString &value, Request &request) -> Verdict {
+        if (value.isEmpty())
+            return u"%1 takes a file name"_s.arg(name);
+        request.*target = value;
+        return std::nullopt;
+    };
+}
+
+// Every option of the tool, in the order --help lists them; --help itself first.
+QList<OptionRow> optionTable(const QList<Team> &teams)
+{
+    const auto unchecked
+        = [](const QString &, const QString &, Request &) -> Verdict { return std::nullopt; };
+    return {
+        // Not addHelpOption(): its --help-all lists Qt's own options, which are not this tool's.
+        { QCommandLineOption(
+              { u"h"_s, u"help"_s }, u"Shows this help and what the exit statuses mean."_s),
+            unchecked },
+        { QCommandLineOption(u"team"_s,
+              u"Shows one team's chance of each group and its knockout opponents; NAME is the "
+              u"country, in any case."_s,
+              u"NAME"_s),
+            [&teams](const QString &, const QString &country, Request &request) -> Verdict {
+                request.team = findTeam(teams, country);
+                if (request.team >= 0)
+                    return std::nullopt;
+                return u"no team %1; the closest are %2"_s.arg(
+                    quoted(country), closestCountries(teams, country, 3).join(u", "_s));
+            } },
+        { QCommandLineOption(u"draws"_s,
+              u"Simulates N full draws; %1 without it."_s.arg(defaultDraws), u"N"_s,
+              QString::number(defaultDraws)),
+            countInto(
+                mostDraws, [](Request &request, qint64 draws) { request.plan.draws = draws; }) },
+        { QCommandLineOption(u"seed"_s,
+              u"Seeds the simulation, from 0 to 4294967295; the same seed and threads give the "
+              u"same output. Without it the seed is random, and shown."_s,
+              u"S"_s),
+            [](const QString &name, const QString &value, Request &request) -> Verdict {
+                bool ok = false;
+                request.plan.seed = value.toUInt(&ok);
+                if (ok)
+                    return std::nullopt;
+                return u"%1 takes an integer from 0 to 4294967295, not %2"_s.arg(
+                    name, quoted(value));
+            } },
+        { QCommandLineOption(u"threads"_s,
+              u"Simulates on T threads, each with a generator of its own; one per core without "
+              u"it."_s,
+              u"T"_s,
+              QString::number(
+                  std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(mostThreads)))),
+            countInto(mostThreads,
+                [](Request &request, qint64 threads) { request.plan.threads = int(threads); }) },
+        { QCommandLineOption(u"csv"_s,
+              u"Writes every team's odds for every group it can be drawn into to FILE; - is "
+              u"standard output, and the report then goes to standard error."_s,
+              u"FILE"_s),
+            fileInto(&Request::csvPath) },
+        { QCommandLineOption(u"heatmap"_s,
+              u"Draws every team's exact odds of each group as a picture in the format FILE's "
+              u"ending names (png, jpg, bmp, ...); PNG for - (standard output)."_s,
+              u"FILE"_s),
+            fileInto(&Request::heatmapPath) },
+        { QCommandLineOption(
+              u"bench"_s, u"Prints the simulation's speed in one line instead of the odds."_s),
+            [](const QString &, const QString &, Request &request) -> Verdict {
+                request.bench = true;
+                return std::nullopt;
+            } },
+    };
+}
+
+// What is wrong with the two outputs together.
+Verdict misusedOutputs(const Request &request, const QList<QByteArray> &imageFormats)
+{
+    if (!request.csvPath.isEmpty() && !request.heatmapPath.isEmpty()
+        && sameDestination(request.csvPath, request.heatmapPath)) {
+        return u"--csv and --heatmap both name %1: the two outputs must differ"_s.arg(
+            quoted(request.heatmapPath));
+    }
+    if (!request.heatmapPath.isEmpty() && !imageFormats.contains(request.heatmapFormat)) {
+        return u"--heatmap cannot write %1: its ending names no image format that can be "
+               u"written (%2)"_s.arg(
+                   quoted(request.heatmapPath), QString::fromUtf8(imageFormats.join(", ")));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 CommandLine readCommandLine(
     const QStringList &arguments, const QList<Team> &teams, const QList<QByteArray> &imageFormats)
 {
@@ -124,92 +239,31 @@ CommandLine readCommandLine(
             .arg(exitMisuse)
             .arg(exitDisagrees)
             .arg(exitStopped));
-    // Not addHelpOption(): its --help-all lists Qt's own options, which are not this tool's.
-    const QCommandLineOption helpOption(
-        { u"h"_s, u"help"_s }, u"Shows this help and what the exit statuses mean."_s);
-    const QCommandLineOption teamOption(u"team"_s,
-        u"Shows one team's chance of each group and its knockout opponents; NAME is the "
-        u"country, in any case."_s,
-        u"NAME"_s);
-    const QCommandLineOption drawsOption(u"draws"_s,
-        u"Simulates N full draws; %1 without it."_s.arg(defaultDraws), u"N"_s,
-        QString::number(defaultDraws));
-    const QCommandLineOption seedOption(u"seed"_s,
-        u"Seeds the simulation, from 0 to 4294967295; the same seed and threads give the "
-        u"same output. Without it the seed is random, and shown."_s,
-        u"S"_s);
-    const QCommandLineOption threadsOption(u"threads"_s,
-        u"Simulates on T threads, each with a generator of its own; one per core without it."_s,
-        u"T"_s,
-        QString::number(
-            std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(mostThreads))));
-    const QCommandLineOption csvOption(u"csv"_s,
-        u"Writes every team's odds for every group it can be drawn into to FILE; - is standard "
-        u"output, and the report then goes to standard error."_s,
-        u"FILE"_s);
-    const QCommandLineOption heatmapOption(u"heatmap"_s,
-        u"Draws every team's exact odds of each group as a picture in the format FILE's ending "
-        u"names (png, jpg, bmp, ...); PNG for - (standard output)."_s,
-        u"FILE"_s);
-    const QCommandLineOption benchOption(
-        u"bench"_s, u"Prints the simulation's speed in one line instead of the odds."_s);
-    const QList<QCommandLineOption> options { helpOption, teamOption, drawsOption, seedOption,
-        threadsOption, csvOption, heatmapOption, benchOption };
+    const QList<OptionRow> table = optionTable(teams);
+    QList<QCommandLineOption> options;
+    for (const OptionRow &row : table)
+        options.append(row.option);
     parser.addOptions(options);
 
     if (!parser.parse(arguments))
         return Refusal { oneLine(parser.errorText()) };
     if (const auto reason = misuse(parser, options))
         return Refusal { oneLine(*reason) };
-    if (parser.isSet(helpOption))
+    if (parser.isSet(table.first().option))
         return HelpText { parser.helpText() };
 
     Request request;
-    if (parser.isSet(teamOption)) {
-        const QString name = parser.value(teamOption);
-        request.team = findTeam(teams, name);
-        if (request.team < 0) {
-            return Refusal { oneLine(u"no team %1; the closest are %2"_s.arg(
-                quoted(name), closestCountries(teams, name, 3).join(u", "_s))) };
-        }
-    }
-    const auto draws = countValue(parser, drawsOption, mostDraws);
-    if (!draws) {
-        return Refusal { oneLine(u"--draws takes an integer from 1 to %1, not %2"_s.arg(
-            QString::number(mostDraws), quoted(parser.value(drawsOption)))) };
-    }
-    const auto threads = countValue(parser, threadsOption, mostThreads);
-    if (!threads) {
-        return Refusal { oneLine(u"--threads takes an integer from 1 to %1, not %2"_s.arg(
-            QString::number(mostThreads), quoted(parser.value(threadsOption)))) };
-    }
-    bool seedOk = true;
-    const quint32 seed = parser.isSet(seedOption) ? parser.value(seedOption).toUInt(&seedOk)
-                                                  : std::random_device()();
-    if (!seedOk) {
-        return Refusal { oneLine(u"--seed takes an integer from 0 to 4294967295, not %1"_s.arg(
-            quoted(parser.value(seedOption)))) };
-    }
-    request.plan = { *draws, int(*threads), seed };
-    for (const QCommandLineOption *file : { &csvOption, &heatmapOption }) {
-        if (parser.isSet(*file) && parser.value(*file).isEmpty())
-            return Refusal { u"%1 takes a file name"_s.arg(dashed(*file)) };
-    }
-    request.csvPath = parser.value(csvOption);
-    request.heatmapPath = parser.value(heatmapOption);
-    if (!request.csvPath.isEmpty() && !request.heatmapPath.isEmpty()
-        && sameDestination(request.csvPath, request.heatmapPath)) {
-        return Refusal { oneLine(
-            u"--csv and --heatmap both name %1: the two outputs must differ"_s.arg(
-                quoted(request.heatmapPath))) };
+    request.plan.seed = std::random_device()(); // unless --seed gives one
+    for (const OptionRow &row : table) {
+        const bool hasValue = !row.option.defaultValues().isEmpty();
+        if (!parser.isSet(row.option) && !hasValue)
+            continue;
+        if (const Verdict reason = row.take(dashed(row.option), parser.value(row.option), request))
+            return Refusal { oneLine(*reason) };
     }
     request.heatmapFormat = imageFormat(request.heatmapPath);
-    if (!request.heatmapPath.isEmpty() && !imageFormats.contains(request.heatmapFormat)) {
-        return Refusal { oneLine(u"--heatmap cannot write %1: its ending names no image format "
-                                 u"that can be written (%2)"_s.arg(quoted(request.heatmapPath),
-                                     QString::fromUtf8(imageFormats.join(", ")))) };
-    }
-    request.bench = parser.isSet(benchOption);
+    if (const Verdict reason = misusedOutputs(request, imageFormats))
+        return Refusal { oneLine(*reason) };
     return request;
 }
 

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <variant>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -135,6 +137,65 @@ private:
     bool m_shown = false;
 };
 
+// The arguments as text; options are read with one dash as with two.
+QStringList argumentList(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+bool asksForHeatmap(const QStringList &arguments)
+{
+    return std::any_of(arguments.begin(), arguments.end(), [](const QString &argument) {
+        return argument.startsWith(u"-heatmap") || argument.startsWith(u"--heatmap");
+    });
+}
+
+// The answer to a command line that asks for no draws: the help, or why it is refused.
+std::optional<int> answerWithoutDrawing(const CommandLine &commandLine)
+{
+    if (const auto *help = std::get_if<HelpText>(&commandLine)) {
+        QString writeError;
+        if (!writeStandardStream(STDOUT_FILENO, help->text.toUtf8(), &writeError))
+            return cannotWrite(u"standard output"_s, writeError);
+        return exitDone;
+    }
+    if (const auto *refusal = std::get_if<Refusal>(&commandLine)) {
+        print(stderr, u"draw-odds: %1\n"_s.arg(refusal->reason));
+        return exitMisuse;
+    }
+    return std::nullopt;
+}
+
+// The files asked for, opened before the draws, so that they cannot fail after a long run.
+struct Outputs
+{
+    std::unique_ptr<Output> csv;
+    std::unique_ptr<Output> heatmap;
+
+    // When a file goes to standard output, the report makes way for it.
+    bool fileOnStandardOutput() const
+    {
+        return (csv && csv->isStandardOutput()) || (heatmap && heatmap->isStandardOutput());
+    }
+};
+
+// Opens the files the request names; the exit status when one cannot be opened.
+std::optional<int> openOutputs(const Request &request, Outputs &outputs)
+{
+    for (auto [path, output] : { std::pair(&request.csvPath, &outputs.csv),
+             std::pair(&request.heatmapPath, &outputs.heatmap) }) {
+        if (path->isEmpty())
+            continue;
+        *output = std::make_unique<Output>(*path);
+        if (!(*output)->open())
+            return cannotWrite((*output)->name(), (*output)->errorString());
+    }
+    return std::nullopt;
+}
+
 Tally simulateUntilCtrlC(const SimulationPlan &plan)
 {
     stopOnCtrlC();
@@ -146,54 +207,70 @@ Tally simulateUntilCtrlC(const SimulationPlan &plan)
     return simulate(plan, stopRequested, [&bar](qint64 done) { bar.show(done); });
 }
 
+// The report of the draws: the odds, or with --bench their speed.
+QString reportText(const Request &request, const QList<Team> &teams, const Tally &tally,
+    qint64 nanoseconds, const FitVerdict &verdict)
+{
+    if (request.bench)
+        return benchLine(request.plan, tally, nanoseconds, uniformNanoseconds(10'000'000));
+    return runHeading(request.plan, tally) + u'\n'
+        + (request.team < 0 ? overviewTable(teams, tally) : teamReport(teams[request.team], tally))
+        + u'\n' + intervalNote() + u'\n' + fitReport(verdict);
+}
+
+// Writes the report on standard output, or on standard error when a file goes to standard output;
+// false, having said why, if that fails.
+bool writeReport(const QString &report, bool toStandardError)
+{
+    QString writeError;
+    if (writeStandardStream(
+            toStandardError ? STDERR_FILENO : STDOUT_FILENO, report.toUtf8(), &writeError))
+        return true;
+    cannotWrite(toStandardError ? u"standard error"_s : u"standard output"_s, writeError);
+    return false;
+}
+
+// Writes the files asked for; false, having said why, if one of them fails.
+bool writeFiles(
+    const Outputs &outputs, const Request &request, const QList<Team> &teams, const Tally &tally)
+{
+    bool written = true;
+    if (outputs.csv) {
+        const QByteArray text = groupOddsCsv(teams, tally);
+        written &= writeOutput(
+            *outputs.csv, [&text](QIODevice &device) { return device.write(text) == text.size(); },
+            u"Wrote the odds of every team and group to %1.\n"_s);
+    }
+    if (outputs.heatmap) {
+        const QImage image = heatmapImage(teams);
+        written &= writeOutput(
+            *outputs.heatmap,
+            [&](QIODevice &device) { return image.save(&device, request.heatmapFormat); },
+            u"Wrote the heatmap, %1 x %2 pixels, to %3.\n"_s.arg(
+                QString::number(image.width()), QString::number(image.height()), u"%1"_s));
+    }
+    return written;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     holdClosedStandardStreams();
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    // Options are read with one dash as with two, so either asks for the heatmap.
-    const std::unique_ptr<QCoreApplication> app = createApplication(
-        std::any_of(arguments.begin(), arguments.end(),
-            [](const QString &argument) {
-                return argument.startsWith(u"-heatmap") || argument.startsWith(u"--heatmap");
-            }),
-        argv[0]);
+    const QStringList arguments = argumentList(argc, argv);
+    const std::unique_ptr<QCoreApplication> app
+        = createApplication(asksForHeatmap(arguments), argv[0]);
     QCoreApplication::setApplicationName(u"draw-odds"_s);
     const QList<Team> teams = catalogueTeams();
     const CommandLine commandLine
         = readCommandLine(arguments, teams, QImageWriter::supportedImageFormats());
-    QString writeError;
-    if (const auto *help = std::get_if<HelpText>(&commandLine)) {
-        if (!writeStandardStream(STDOUT_FILENO, help->text.toUtf8(), &writeError))
-            return cannotWrite(u"standard output"_s, writeError);
-        return exitDone;
-    }
-    if (const auto *refusal = std::get_if<Refusal>(&commandLine)) {
-        print(stderr, u"draw-odds: %1\n"_s.arg(refusal->reason));
-        return exitMisuse;
-    }
+    if (const auto status = answerWithoutDrawing(commandLine))
+        return *status;
     const Request &request = std::get<Request>(commandLine);
 
-    // Both outputs are opened before the draws, so that they cannot fail after a long run.
-    std::vector<std::unique_ptr<Output>> outputs;
-    Output *csv = nullptr;
-    Output *heatmap = nullptr;
-    for (auto [path, output] :
-        { std::pair(request.csvPath, &csv), std::pair(request.heatmapPath, &heatmap) }) {
-        if (path.isEmpty())
-            continue;
-        *output = outputs.emplace_back(std::make_unique<Output>(path)).get();
-        if (!(*output)->open())
-            return cannotWrite((*output)->name(), (*output)->errorString());
-    }
-    // When a file goes to standard output, the report makes way for it.
-    const bool fileOnStandardOutput = std::any_of(outputs.begin(), outputs.end(),
-        [](const auto &output) { return output->isStandardOutput(); });
-    const int reportStream = fileOnStandardOutput ? STDERR_FILENO : STDOUT_FILENO;
-
+    Outputs outputs;
+    if (const auto status = openOutputs(request, outputs))
+        return *status;
     QElapsedTimer timer;
     timer.start();
     const Tally tally = simulateUntilCtrlC(request.plan);
@@ -202,36 +279,10 @@ int main(int argc, char *argv[])
         print(stderr, u"Stopped before the first draw was done: there is nothing to report.\n"_s);
         return exitStopped;
     }
-
-    QString report;
-    FitVerdict verdict;
-    if (request.bench) {
-        report = benchLine(request.plan, tally, nanoseconds, uniformNanoseconds(10'000'000));
-    } else {
-        verdict = fitVerdict(tally);
-        report = runHeading(request.plan, tally) + u'\n'
-            + (request.team < 0 ? overviewTable(teams, tally)
-                                : teamReport(teams[request.team], tally))
-            + u'\n' + intervalNote() + u'\n' + fitReport(verdict);
-    }
-    bool written = writeStandardStream(reportStream, report.toUtf8(), &writeError);
-    if (!written)
-        cannotWrite(fileOnStandardOutput ? u"standard error"_s : u"standard output"_s, writeError);
-
-    if (csv) {
-        const QByteArray text = groupOddsCsv(teams, tally);
-        written &= writeOutput(
-            *csv, [&text](QIODevice &device) { return device.write(text) == text.size(); },
-            u"Wrote the odds of every team and group to %1.\n"_s);
-    }
-    if (heatmap) {
-        const QImage image = heatmapImage(teams);
-        written &= writeOutput(
-            *heatmap, [&](QIODevice &device) { return image.save(&device, request.heatmapFormat); },
-            u"Wrote the heatmap, %1 x %2 pixels, to %3.\n"_s.arg(
-                QString::number(image.width()), QString::number(image.height()), u"%1"_s));
-    }
-    if (!written)
+    const FitVerdict verdict = request.bench ? FitVerdict() : fitVerdict(tally);
+    const bool reportWritten = writeReport(
+        reportText(request, teams, tally, nanoseconds, verdict), outputs.fileOnStandardOutput());
+    if (!writeFiles(outputs, request, teams, tally) || !reportWritten)
         return exitCannotWrite;
     if (tally.draws < request.plan.draws) {
         print(stderr,

@@ -27,7 +27,6 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 # Debian wants the licence and a changelog in the package's documentation folder; the changelog
 # is compressed the way Debian's tools do it, without a time stamp.
-include(GNUInstallDirs)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in changelog.Debian @ONLY)
 execute_process(COMMAND gzip -9nf changelog.Debian WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                 COMMAND_ERROR_IS_FATAL ANY)
