@@ -41,7 +41,7 @@ CommandLine readCommandLine(
 // The text on one line: line breaks and other control characters written as escapes.
 QString oneLine(const QString &text);
 
-// What the exit statuses mean, for --help and the README.
+// What the exit statuses mean, for --help and docs/draw-odds.md.
 enum ExitStatus {
     exitDone = 0,
     exitCannotWrite = 1,
