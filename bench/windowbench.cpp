@@ -9,6 +9,7 @@
 //                "cpu_ms", the processor time used in SECONDS from half a second after the
 //                knockout window's first frame, and "wall_ms"; "measuring_from_us" as they start.
 
+#include "clock.h"
 #include "form1.h"
 #include "probes.h"
 #include "uniformsource.h"
@@ -83,6 +84,7 @@ int main(int argc, char *argv[])
 {
     bench::StartProbe start;
     draw::ClockSource source; // as the program draws
+    ui::SteadyClock clock; // and keeps time
     QApplication app(argc, argv);
     start.applicationMade();
     QApplication::setApplicationName(u"worldcup-groups"_s);
@@ -96,7 +98,7 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    auto *mainWindow = new ui::Form1(source);
+    auto *mainWindow = new ui::Form1(source, clock);
     if (mode == u"first-frame") {
         start.windowMade(mainWindow);
     } else {
