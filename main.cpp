@@ -1,3 +1,4 @@
+#include "clock.h"
 #include "desktop.h"
 #include "form1.h"
 #include "uniformsource.h"
@@ -13,11 +14,12 @@ int main(int argc, char *argv[])
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
     draw::ClockSource source; // the program's one source of chance, for every draw it makes
+    ui::SteadyClock clock; // and its one clock, which every window keeps its timers by
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"worldcup-groups"_s);
     QApplication::setDesktopFileName(QStringLiteral(APP_ID));
     QApplication::setWindowIcon(ui::globeIcon());
 
-    ui::showActive(new ui::Form1(source));
+    ui::showActive(new ui::Form1(source, clock));
     return app.exec();
 }

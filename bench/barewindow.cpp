@@ -1,6 +1,6 @@
 // The references the program's windows are measured against, made of Qt's own widgets; the text
 // and plain windows take the program's font and twips from its toolkit layer, nothing else of it.
-// Usage: barewindow [text | plain | --cycle SECONDS]
+// Usage: barewindow [text | plain | --cycle SECONDS [minimized]]
 // Without arguments: a bare QWidget with the main window's place and size, shown, that quits
 // after its first frame, printing the figures of that start (bench::StartProbe).
 // With text: the same window with text in the program's font, as any window with text has it:
@@ -11,7 +11,8 @@
 // With --cycle: three bare QWidgets of the sizes of the main window, Sweden's group and the
 // knockout window, each repainting a band along its edges in a new colour at the rate of that
 // window's figure. Prints "cpu_ms", the processor time used in SECONDS from half a second after
-// their first frames, "wall_ms" and "measuring_from_us" as windowbench cpu does.
+// their first frames, "switches", "wall_ms" and "measuring_from_us" as windowbench cpu does; with
+// minimized, the three windows are minimized at their first frames, and tick on.
 
 #include "probes.h"
 #include "toolkit.h"
@@ -133,16 +134,20 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     start.applicationMade();
 
-    if (argc == 3 && qstrcmp(argv[1], "--cycle") == 0) {
+    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--cycle") == 0) {
         const int seconds = atoi(argv[2]);
+        const bool minimized = argc == 4 && qstrcmp(argv[3], "minimized") == 0;
         // The main window's, Sweden's group's and the knockout window's sizes in twips, and the
         // intervals of their figures' timers.
         std::array<BandWindow, 3> windows { BandWindow(
                                                 QSize(ui::twips(12480), ui::twips(9210)), 80),
             BandWindow(QSize(ui::twips(9300), ui::twips(4200)), 60),
             BandWindow(QSize(ui::twips(11295), ui::twips(3885)), 60) };
-        bench::FirstFrame firstFrame(
-            &windows.back(), [&app, seconds] { bench::measureProcessorTime(&app, seconds); });
+        bench::FirstFrame firstFrame(&windows.back(), [&app, seconds, minimized] {
+            if (minimized)
+                bench::minimizeAll();
+            bench::measureProcessorTime(&app, seconds);
+        });
         for (BandWindow &window : windows)
             window.show();
         return app.exec();
@@ -150,7 +155,7 @@ int main(int argc, char *argv[])
 
     const QString kind = argc >= 2 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (argc > 2 || (argc == 2 && kind != u"text" && kind != u"plain")) {
-        qWarning("usage: barewindow [text | plain | --cycle SECONDS]");
+        qWarning("usage: barewindow [text | plain | --cycle SECONDS [minimized]]");
         return 2;
     }
     QWidget window;

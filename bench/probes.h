@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
@@ -33,6 +33,15 @@ inline double processorMs()
     getrusage(RUSAGE_SELF, &usage);
     const auto ms = [](const timeval &time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The times the threads of this process have given up the processor so far, to wait or because
+// another took it: each time one had been woken up, or would be woken up again.
+inline double contextSwitches()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_nvcsw + usage.ru_nivcsw);
 }
 
 // The memory resident in this process now, in KiB.
@@ -140,20 +149,32 @@ private:
 };
 
 // Half a second from now, so that start-up work is over, measures the processor time the
-// process spends in the given seconds, reports it and ends the program.
+// process spends in the given seconds and its context switches meanwhile, reports them as
+// "cpu_ms" and "switches" with "wall_ms", and ends the program.
 inline void measureProcessorTime(QObject *context, int seconds)
 {
     QTimer::singleShot(500, context, [seconds] {
         report("measuring_from_us", double(wallClockUs()));
         const double cpuAtStart = processorMs();
+        const double switchesAtStart = contextSwitches();
         QElapsedTimer wall;
         wall.start();
-        QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, qApp, [cpuAtStart, wall] {
+        QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, qApp, [=] {
             report("cpu_ms", processorMs() - cpuAtStart);
+            report("switches", contextSwitches() - switchesAtStart);
             report("wall_ms", double(wall.elapsed()));
             QCoreApplication::quit();
         });
     });
+}
+
+// Minimizes every shown window of the program, as the user does from its title bar.
+inline void minimizeAll()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            window->showMinimized();
+    }
 }
 
 } // namespace bench

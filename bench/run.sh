@@ -11,7 +11,7 @@ export LC_ALL=C
 
 if [ "${1:-}" != --on-display ]; then
     source scripts/packages.sh
-    install_missing "${BUILD_PACKAGES[@]}" xvfb xauth time libbenchmark-dev
+    install_missing "${BUILD_PACKAGES[@]}" xvfb xauth time libbenchmark-dev openbox
     echo "Building the benchmarks into build-bench (Release)..."
     if ! log=$(cmake --preset bench 2>&1 && cmake --build --preset bench 2>&1); then
         echo "$log" >&2
@@ -23,6 +23,7 @@ fi
 STARTS=9          # starts of the program and of each start reference, taken in turns
 CLICKS=5          # processes that each time a repaint and the click
 CPU_RUNS=5        # runs of the three cycling windows, and as many of the reference, in turns
+MINIMIZED_RUNS=3  # the same with every window minimized
 CPU_SECONDS=10
 ODDS_RUNS=3       # simulations by draw-odds on one thread, and as many on two
 ODDS_DRAWS=200000
@@ -43,6 +44,8 @@ median() {
 # The median of column N of FILE.
 column_median() { awk -v n="$1" '{ print $n }' "$2" | median; }
 calc() { awk "BEGIN { printf \"$1\", $2 }"; }
+# $1 / $2 with two decimals, or "-" when $2 is zero.
+ratio_of() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 fail() { echo "bench: $*" >&2; exit 1; }
 # The share of the machine's processor time that went to anything but idling over one second.
 machine_busy() {
@@ -110,8 +113,8 @@ xserver_ticks() {
     sed 's/.*) //' "/proc/$xserver_pid/stat" | awk '{ print $12 + $13 }'
 }
 ticks_per_second=$(getconf CLK_TCK)
-# One run of the command that follows: appends its share of a core to $1.cpu, and the X server's
-# share meanwhile to $1.xserver.
+# One run of the command that follows: appends its share of a core to $1.cpu, its context switches
+# a second to $1.wakeups, and the X server's share meanwhile to $1.xserver.
 cycle_once() {
     local name=$1 pid x_before x_after
     shift
@@ -127,6 +130,8 @@ cycle_once() {
     [ -n "$(value cpu_ms "$tmp/cycling")" ] || fail "$* measured no processor time"
     calc '%.4f\n' "$(value cpu_ms "$tmp/cycling") / $(value wall_ms "$tmp/cycling") * 100" \
         >>"$tmp/$name.cpu"
+    calc '%.2f\n' "$(value switches "$tmp/cycling") / $(value wall_ms "$tmp/cycling") * 1000" \
+        >>"$tmp/$name.wakeups"
     if [ -n "$x_before" ] && [ -n "$x_after" ]; then
         calc '%.4f\n' "($x_after - $x_before) / $ticks_per_second * 1000 / \
             $(value wall_ms "$tmp/cycling") * 100" >>"$tmp/$name.xserver"
@@ -136,6 +141,17 @@ for ((i = 0; i < CPU_RUNS; ++i)); do
     cycle_once bands "$bin/barewindow" --cycle "$CPU_SECONDS"
     cycle_once program "$bin/windowbench" cpu "$CPU_SECONDS"
 done
+
+# --- The same with every window minimized, which takes a window manager -----------------------
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+sleep 1
+for ((i = 0; i < MINIMIZED_RUNS; ++i)); do
+    cycle_once bands-minimized "$bin/barewindow" --cycle "$CPU_SECONDS" minimized
+    cycle_once program-minimized "$bin/windowbench" cpu "$CPU_SECONDS" minimized
+done
+kill "$wm_pid"
+wait "$wm_pid" 2>/dev/null || true
 
 # --- The click on "Generate the groups" against one repaint -----------------------------------
 for ((i = 0; i < CLICKS; ++i)); do
@@ -193,6 +209,21 @@ bands_cpu=$(median <"$tmp/bands.cpu")
 ratio=$(calc '%.2f' "$program_cpu / $bands_cpu")
 row "Processor, 3 windows cycling ${CPU_SECONDS} s" "$(calc '%.2f %% of a core' "$program_cpu")" \
     "$(calc '%.2f %% of a core' "$bands_cpu")" "$ratio" "at most 1.15" "$(verdict "$ratio <= 1.15")"
+program_wakeups=$(median <"$tmp/program.wakeups")
+bands_wakeups=$(median <"$tmp/bands.wakeups")
+row "Wakeups, 3 windows cycling" "$(calc '%.1f /s' "$program_wakeups")" \
+    "$(calc '%.1f /s' "$bands_wakeups")" "$(ratio_of "$program_wakeups" "$bands_wakeups")" \
+    "none set" "-"
+program_cpu=$(median <"$tmp/program-minimized.cpu")
+bands_cpu=$(median <"$tmp/bands-minimized.cpu")
+row "Processor, 3 windows minimized ${CPU_SECONDS} s" "$(calc '%.2f %% of a core' "$program_cpu")" \
+    "$(calc '%.2f %% of a core' "$bands_cpu")" "$(ratio_of "$program_cpu" "$bands_cpu")" \
+    "none set" "-"
+program_wakeups=$(median <"$tmp/program-minimized.wakeups")
+bands_wakeups=$(median <"$tmp/bands-minimized.wakeups")
+row "Wakeups, 3 windows minimized" "$(calc '%.1f /s' "$program_wakeups")" \
+    "$(calc '%.1f /s' "$bands_wakeups")" "$(ratio_of "$program_wakeups" "$bands_wakeups")" \
+    "at most 2 /s" "$(verdict "$program_wakeups <= 2")"
 
 click=$(column_median 1 "$tmp/clicks")
 repaint=$(column_median 2 "$tmp/clicks")
@@ -254,6 +285,12 @@ Program and Reference are medians, Ratio is Program / Reference, and the goal is
   core. The reference is three bare QWidgets of the same sizes, each filling a band along its
   edges in a new colour at the same rates (80, 60 and 60 ms): the least that repainting the
   figures could cost. $CPU_RUNS runs of each, in turns.
+- Wakeups: the context switches of the same runs, all threads, a second: each time the process
+  slept and was woken, or was put aside for another.
+- Minimized: the same measurements with every window minimized at the knockout window's first
+  frame, under openbox, while Sweden's reveal runs on; the reference's windows tick on unseen.
+  $MINIMIZED_RUNS runs of each, in turns. The goal of at most 2 wakeups a second is on the
+  program's figure, not on the ratio.
 - Click: what the click handler of "Generate the groups" takes (the draw, the 62 boxes filled,
   Sweden's group window shown), against one repaint() of the whole main window, in the same
   process; $CLICKS processes.

@@ -1,5 +1,5 @@
 // The program's side of the window measurements. It starts as main.cpp does, then by mode:
-// Usage: windowbench first-frame | click | cpu SECONDS
+// Usage: windowbench first-frame | click | cpu SECONDS [minimized]
 //   first-frame  quits after the main window's first frame, and prints the figures of that start
 //                as the references of barewindow do (bench::StartProbe).
 //   click        once the splash card is closed, prints "repaint_us", the median of five
@@ -7,8 +7,11 @@
 //                "Generate the groups" takes: the draw, the 62 boxes filled, Sweden's window shown.
 //   cpu SECONDS  opens Sweden's group and the knockout pairings as the clicks would, and prints
 //                "cpu_ms", the processor time used in SECONDS from half a second after the
-//                knockout window's first frame, and "wall_ms"; "measuring_from_us" as they start.
+//                knockout window's first frame, "switches", the context switches meanwhile, and
+//                "wall_ms"; "measuring_from_us" as they start. With minimized, every window is
+//                minimized at that first frame.
 
+#include "clock.h"
 #include "form1.h"
 #include "probes.h"
 #include "uniformsource.h"
@@ -67,14 +70,17 @@ void measureClick(QWidget *mainWindow)
     });
 }
 
-void openEveryWindowAndMeasure(QWidget *mainWindow, int seconds)
+void openEveryWindowAndMeasure(QWidget *mainWindow, int seconds, bool minimized)
 {
     closeSplash();
     click(mainWindow, u"Generate"_s);
     click(mainWindow, u"KnockOut"_s);
     QWidget *knockout = topLevel(u"Form3"_s);
-    new bench::FirstFrame(
-        knockout, [knockout, seconds] { bench::measureProcessorTime(knockout, seconds); });
+    new bench::FirstFrame(knockout, [knockout, seconds, minimized] {
+        if (minimized)
+            bench::minimizeAll();
+        bench::measureProcessorTime(knockout, seconds);
+    });
 }
 
 } // namespace
@@ -83,6 +89,7 @@ int main(int argc, char *argv[])
 {
     bench::StartProbe start;
     draw::ClockSource source; // as the program draws
+    ui::SteadyClock clock; // and keeps time
     QApplication app(argc, argv);
     start.applicationMade();
     QApplication::setApplicationName(u"worldcup-groups"_s);
@@ -91,12 +98,13 @@ int main(int argc, char *argv[])
 
     const QString mode = argc >= 2 ? QString::fromLocal8Bit(argv[1]) : QString();
     const int seconds = argc >= 3 ? atoi(argv[2]) : 10;
+    const bool minimized = argc >= 4 && qstrcmp(argv[3], "minimized") == 0;
     if (mode != u"first-frame" && mode != u"click" && mode != u"cpu") {
-        qWarning("usage: windowbench first-frame | click | cpu SECONDS");
+        qWarning("usage: windowbench first-frame | click | cpu SECONDS [minimized]");
         return 2;
     }
 
-    auto *mainWindow = new ui::Form1(source);
+    auto *mainWindow = new ui::Form1(source, clock);
     if (mode == u"first-frame") {
         start.windowMade(mainWindow);
     } else {
@@ -104,7 +112,7 @@ int main(int argc, char *argv[])
             if (mode == u"click")
                 measureClick(mainWindow);
             else
-                openEveryWindowAndMeasure(mainWindow, seconds);
+                openEveryWindowAndMeasure(mainWindow, seconds, minimized);
         });
     }
     ui::showActive(mainWindow);

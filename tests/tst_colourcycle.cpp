@@ -13,6 +13,9 @@ class TestColourCycle : public QObject
 private Q_SLOTS:
     void ramp_data();
     void ramp();
+    void advanceGoesAsFarAsSingleTicks_data();
+    void advanceGoesAsFarAsSingleTicks();
+    void advanceBeforeAnyActivationChangesNothing();
 };
 
 void TestColourCycle::ramp_data()
@@ -59,6 +62,48 @@ void TestColourCycle::ramp()
     QTEST(cycle.colourPhase, "phase");
     QTEST(int(cycle.rampStep), "step");
     QTEST(int(cycle.fadeLevel), "fade");
+}
+
+void TestColourCycle::advanceGoesAsFarAsSingleTicks_data()
+{
+    QTest::addColumn<int>("stepBefore"); // of a "blue" ramp, restarted by an activation there
+    QTest::addColumn<qint64>("ticks");
+    QTest::newRow("no tick") << 0 << qint64(0);
+    QTest::newRow("one tick") << 0 << qint64(1);
+    QTest::newRow("up to the ramp's last step") << 250 << qint64(4);
+    QTest::newRow("onto the switch to green") << 250 << qint64(5);
+    QTest::newRow("past the switch") << 250 << qint64(6);
+    QTest::newRow("a ramp restarted at step 100 switches at fade 101") << 100 << qint64(155);
+    QTest::newRow("a whole cycle") << 0 << qint64(765);
+    QTest::newRow("two ramps and a tick into red") << 0 << qint64(511);
+    QTest::newRow("hours of ticks") << 37 << qint64(200000);
+}
+
+void TestColourCycle::advanceGoesAsFarAsSingleTicks()
+{
+    QFETCH(int, stepBefore);
+    QFETCH(qint64, ticks);
+    ColourCycle ticked;
+    ticked.activate();
+    for (int tick = 0; tick < stepBefore; ++tick)
+        ticked.nextFigureColour();
+    ticked.activate();
+    ColourCycle advanced = ticked;
+    for (qint64 tick = 0; tick < ticks; ++tick)
+        ticked.nextFigureColour();
+    advanced.advance(ticks);
+    QCOMPARE(advanced.figureColour, ticked.figureColour);
+    QCOMPARE(advanced.colourPhase, ticked.colourPhase);
+    QCOMPARE(advanced.rampStep, ticked.rampStep);
+    QCOMPARE(advanced.fadeLevel, ticked.fadeLevel);
+}
+
+void TestColourCycle::advanceBeforeAnyActivationChangesNothing()
+{
+    ColourCycle cycle;
+    cycle.advance(1000);
+    QCOMPARE(cycle.figureColour, ColourCycle::pack(0, 0, 0));
+    QCOMPARE(cycle.colourPhase, QString());
 }
 
 QTEST_GUILESS_MAIN(TestColourCycle)

@@ -5,6 +5,7 @@
 
 #include "catalogue.h"
 #include "form1.h"
+#include "manualclock.h"
 #include "uniformsource.h"
 
 #include <QApplication>
@@ -145,7 +146,7 @@ private:
     bool startProgram(const QString &context = {})
     {
         return step(context + u"start the program"_s,
-            [this] { ui::showActive(m_main = new Form1(m_source)); });
+            [this] { ui::showActive(m_main = new Form1(m_source, m_clock)); });
     }
     void walk(int seed, int steps, const std::function<void()> &watch);
     bool randomStep(QRandomGenerator &rng, const QString &context);
@@ -158,6 +159,7 @@ private:
 
     QPointer<Form1> m_main;
     draw::SeededSource m_source { 1 }; // the draws of every run of the program in a walk
+    ManualClock m_clock; // which stands still: only the ticks of a step move a window on
     QByteArray m_failure;
 };
 

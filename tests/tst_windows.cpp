@@ -372,7 +372,7 @@ void TestWindows::knockoutColumnsStayInsideTheFigure()
             values.append(float(rank - 1) / float(draw::knockoutPairs - 1));
     }
     ReplaySource source(values);
-    ui::Form3 form3(*m_main, source);
+    ui::Form3 form3(*m_main, source, testClock());
     QCOMPARE(source.taken(), 2 * draw::knockoutPairs); // each rank came up free, as laid out
     QVERIFY(control<QLabel>(&form3, u"Label3"_s)->text().startsWith(widest.join(u" - "_s)));
 

@@ -1,9 +1,11 @@
 #pragma once
 
-// What the window tests share: starting and ending the program with its timers held, finding its
-// open windows and ticking their timers, so that only a test's own ticks move a window on.
+// What the window tests share: starting and ending the program with its timers held and its clock
+// standing still, finding its open windows and ticking their timers, so that only a test's own
+// ticks and moves of the clock move a window on.
 
 #include "form1.h"
+#include "manualclock.h"
 #include "uniformsource.h"
 
 #include <QApplication>
@@ -34,8 +36,15 @@ inline draw::SeededSource &testSource()
     return source;
 }
 
+// The clock of the window tests, which moves only when a test moves it.
+inline ManualClock &testClock()
+{
+    static ManualClock clock;
+    return clock;
+}
+
 // Starts the program as it starts for a user, the main window shown and the title card over it,
-// with its timers held; its draws come from source.
+// with its timers held and its time kept by testClock(); its draws come from source.
 inline void startProgram(QPointer<ui::Form1> &main, draw::UniformSource &source = testSource())
 {
     static const bool held = [] {
@@ -43,7 +52,7 @@ inline void startProgram(QPointer<ui::Form1> &main, draw::UniformSource &source 
         return true;
     }();
     Q_UNUSED(held);
-    main = new ui::Form1(source);
+    main = new ui::Form1(source, testClock());
     ui::showActive(main);
     QVERIFY(QTest::qWaitForWindowActive(main));
 }

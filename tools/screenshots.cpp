@@ -4,6 +4,7 @@
 // Usage: screenshots OUTPUT_FOLDER (run it on a real display, for instance under xvfb-run).
 // Under a scale factor (QT_SCALE_FACTOR=2) each picture has as many times the pixels each way.
 
+#include "clock.h"
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
@@ -68,7 +69,8 @@ int main(int argc, char *argv[])
     QDir().mkpath(folder);
 
     draw::SeededSource source(2007);
-    auto *main = new ui::Form1(source);
+    ui::SteadyClock clock;
+    auto *main = new ui::Form1(source, clock);
     ui::showActive(main);
     if (!activeWindow(u"Form1"_s))
         return 1;

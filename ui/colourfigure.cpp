@@ -1,12 +1,14 @@
 #include "colourfigure.h"
 
-#include "toolkit.h"
+#include "sighttimer.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -53,17 +55,41 @@ void ColourCycle::nextFigureColour()
     }
 }
 
-ColourFigure::ColourFigure(QWidget *window, int intervalMs, const QString &timerName)
+void ColourCycle::advance(qint64 ticks)
+{
+    const auto ramp = std::find_if(std::begin(ramps), std::end(ramps),
+        [this](const Ramp &candidate) { return colourPhase == candidate.phase; });
+    if (ticks == 0 || ramp == std::end(ramps))
+        return;
+    // All ticks but the last only count: up to the end of the ramp in progress, then through
+    // whole ramps of 255 steps each. The last one computes the colour.
+    const qint64 counted = ticks - 1;
+    const int toRampEnd = 255 - rampStep;
+    if (counted < toRampEnd) {
+        rampStep = qint16(rampStep + counted);
+        fadeLevel = qint16(fadeLevel - counted);
+    } else {
+        const qint64 afterRampEnd = counted - toRampEnd;
+        const qint64 rampsPassed = 1 + afterRampEnd / 255;
+        colourPhase = ramps[(ramp - std::begin(ramps) + rampsPassed) % 3].phase.toString();
+        rampStep = qint16(afterRampEnd % 255);
+        fadeLevel = qint16(256 - rampStep);
+    }
+    nextFigureColour();
+}
+
+ColourFigure::ColourFigure(
+    QWidget *window, int intervalMs, const QString &timerName, const Clock &clock)
     : QObject(window)
     , m_window(window)
 {
-    connect(addTimer(this, timerName, intervalMs), &QTimer::timeout, this,
-        &ColourFigure::nextFigureColour);
+    connect(new SightTimer(window, timerName, intervalMs, clock), &SightTimer::elapsed, this,
+        &ColourFigure::moveOn);
 }
 
-void ColourFigure::nextFigureColour()
+void ColourFigure::moveOn(qint64 ticks)
 {
-    m_cycle.nextFigureColour();
+    m_cycle.advance(ticks);
     m_window->update(region());
 }
 
@@ -103,9 +129,10 @@ void ColourFigure::paint(QPainter &painter) const
     painter.drawRect(outline());
 }
 
-DecoratedWindow::DecoratedWindow(QWidget *parent, int figureIntervalMs, const QString &timerName)
+DecoratedWindow::DecoratedWindow(
+    QWidget *parent, int figureIntervalMs, const QString &timerName, const Clock &clock)
     : ProgramWindow(parent)
-    , m_figure(new ColourFigure(this, figureIntervalMs, timerName))
+    , m_figure(new ColourFigure(this, figureIntervalMs, timerName, clock))
 {
     setWindowIcon(globeIcon());
 }

@@ -7,9 +7,10 @@
 #include <QString>
 
 class QPainter;
-class QTimer;
 
 namespace ui {
+
+class Clock;
 
 // The colour ramp red -> blue -> green -> red that a decorated window's figure runs through.
 struct ColourCycle
@@ -23,6 +24,8 @@ struct ColourCycle
     void activate();
     // One tick: the next colour of the ramp in progress, and the next ramp after step 255.
     void nextFigureColour();
+    // As many ticks as given, at the cost of one.
+    void advance(qint64 ticks);
 
     static quint32 pack(int red, int green, int blue) { return red | green << 8 | blue << 16; }
 };
@@ -34,7 +37,7 @@ class ColourFigure : public QObject
     Q_OBJECT
 
 public:
-    ColourFigure(QWidget *window, int intervalMs, const QString &timerName);
+    ColourFigure(QWidget *window, int intervalMs, const QString &timerName, const Clock &clock);
 
     void activate() { m_cycle.activate(); }
     void paint(QPainter &painter) const;
@@ -44,10 +47,9 @@ public:
     // The part of the window within the figure's band: controls there are not repainted by a tick.
     QRect interior() const;
 
-public Q_SLOTS:
-    void nextFigureColour();
-
 private:
+    // Moves the colour on by the given ticks and repaints the figure.
+    void moveOn(qint64 ticks);
     QRectF outline() const;
 
     QWidget *m_window;
@@ -60,7 +62,8 @@ class DecoratedWindow : public ProgramWindow
     Q_OBJECT
 
 public:
-    DecoratedWindow(QWidget *parent, int figureIntervalMs, const QString &timerName);
+    DecoratedWindow(
+        QWidget *parent, int figureIntervalMs, const QString &timerName, const Clock &clock);
 
 protected:
     void onActivation() override;

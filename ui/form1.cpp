@@ -98,9 +98,10 @@ void fitListToEntries(QComboBox *box)
 
 } // namespace
 
-Form1::Form1(draw::UniformSource &source)
-    : DecoratedWindow(nullptr, colourTickMs, u"Timer1"_s)
+Form1::Form1(draw::UniformSource &source, const Clock &clock)
+    : DecoratedWindow(nullptr, colourTickMs, u"Timer1"_s, clock)
     , m_source(source)
+    , m_clock(clock)
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"The 62 world cup qualified groups"_s);
@@ -217,7 +218,7 @@ void Form1::generateClicked()
         List1->addItems(itemTexts(m_groupBoxes[lagNr - 1]));
     m_searchButton->show();
     textrSökt->show();
-    open(new Form2(*this));
+    open(new Form2(*this, m_clock));
     m_knockOutButton->setEnabled(true);
 }
 
@@ -236,7 +237,7 @@ void Form1::searchClicked()
 
 void Form1::knockOutClicked()
 {
-    open(new Form3(*this, m_source));
+    open(new Form3(*this, m_source, m_clock));
     m_knockOutButton->setEnabled(false);
 }
 

@@ -28,8 +28,9 @@ public:
     // How often the colour figure moves on.
     static constexpr int colourTickMs = 80;
 
-    // Draws with the given source, which outlives the window and every window it opens.
-    explicit Form1(draw::UniformSource &source);
+    // Draws with the given source and keeps time by the given clock, both of which outlive the
+    // window and every window it opens.
+    Form1(draw::UniformSource &source, const Clock &clock);
     ~Form1() override;
 
     qint16 lagNr = 0; // Sweden's group once drawn
@@ -58,6 +59,7 @@ private:
 
     QList<QPointer<QWidget>> m_opened;
     draw::UniformSource &m_source;
+    const Clock &m_clock;
     draw::GroupDraw m_draw;
 };
 

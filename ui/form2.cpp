@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "form1.h"
+#include "sighttimer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,8 +13,8 @@
 using namespace Qt::StringLiterals;
 
 namespace ui {
-Form2::Form2(Form1 &mainWindow)
-    : DecoratedWindow(nullptr, colourTickMs, u"Timer3"_s)
+Form2::Form2(Form1 &mainWindow, const Clock &clock)
+    : DecoratedWindow(nullptr, colourTickMs, u"Timer3"_s, clock)
     , m_main(mainWindow)
 {
     setObjectName(u"Form2"_s);
@@ -39,10 +40,13 @@ Form2::Form2(Form1 &mainWindow)
     m_announcer = addAnnouncer(this);
 
     m_revealTimer = addTimer(this, u"Timer1"_s, revealMs);
-    m_blinkTimer = addTimer(this, u"Timer2"_s, blinkMs);
+    // The reveal goes on while the window cannot be seen; the blink stands still.
+    m_blinkTimer = new SightTimer(this, u"Timer2"_s, blinkMs, clock);
     connect(m_revealTimer, &QTimer::timeout, this, &Form2::revealNext);
-    connect(m_blinkTimer, &QTimer::timeout, m_groupNumber,
-        [this] { m_groupNumber->setVisible(m_groupNumber->isHidden()); });
+    connect(m_blinkTimer, &SightTimer::elapsed, m_groupNumber, [this](qint64 blinks) {
+        if (blinks % 2)
+            m_groupNumber->setVisible(m_groupNumber->isHidden());
+    });
     connect(Command1, &QPushButton::clicked, this, &Form2::showAllGroups);
 
     m_memberCount = qint16(m_main.List1->count());

@@ -9,6 +9,7 @@ class QTimer;
 namespace ui {
 
 class Form1;
+class SightTimer;
 
 // Sweden's group window: reveals the members of Sweden's group one by one while the group
 // number blinks, and leads back to the main window's search.
@@ -22,7 +23,7 @@ public:
     static constexpr int blinkMs = 200;
     static constexpr int colourTickMs = 60;
 
-    explicit Form2(Form1 &mainWindow);
+    Form2(Form1 &mainWindow, const Clock &clock);
 
 private:
     void revealNext();
@@ -34,7 +35,7 @@ private:
     QLabel *m_announcer; // speaks each member as it appears
     QListWidget *m_memberList;
     QTimer *m_revealTimer;
-    QTimer *m_blinkTimer;
+    SightTimer *m_blinkTimer;
     qint16 m_memberCount;
     qint16 m_shownCount = 0;
 };

@@ -9,8 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace ui {
 
-Form3::Form3(QWidget &mainWindow, draw::UniformSource &source)
-    : DecoratedWindow(nullptr, colourTickMs, u"Timer3"_s)
+Form3::Form3(QWidget &mainWindow, draw::UniformSource &source, const Clock &clock)
+    : DecoratedWindow(nullptr, colourTickMs, u"Timer3"_s, clock)
 {
     setObjectName(u"Form3"_s);
     setWindowTitle(u"Knockout matches "_s);

@@ -20,7 +20,7 @@ public:
     static constexpr int colourTickMs = 60;
 
     // Draws the pairings with the given source; "Close window" returns to mainWindow.
-    Form3(QWidget &mainWindow, draw::UniformSource &source);
+    Form3(QWidget &mainWindow, draw::UniformSource &source, const Clock &clock);
 
 private:
     draw::KnockoutDraw m_draw;
