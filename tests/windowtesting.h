@@ -6,6 +6,7 @@
 
 #include "form1.h"
 #include "manualclock.h"
+#include "timerhold.h"
 #include "uniformsource.h"
 
 #include <QApplication>
@@ -14,20 +15,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-
-// Keeps every QTimer of the program from ticking by itself: the timers stay running with their
-// intervals, and only a test's tick() moves a window on, however slow the run.
-class TimerHold : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        return event->type() == QEvent::Timer && qobject_cast<QTimer *>(watched);
-    }
-};
 
 // The draws of the window tests: seeded, so that a run of the same tests meets the same teams.
 inline draw::SeededSource &testSource()

@@ -1,6 +1,7 @@
 // Writes a picture of each window in its telling state: the splash card, the main window after
 // the draw, Sweden's group in the middle of its reveal, and the knockout pairings. The draws are
-// seeded and the windows' timers ticked by hand, so every run writes the same pictures.
+// seeded, the windows' timers held and ticked by hand, and the text cursor kept from blinking, so
+// every run writes the same pictures, however slow the machine.
 // Usage: screenshots OUTPUT_FOLDER (run it on a real display, for instance under xvfb-run).
 // Under a scale factor (QT_SCALE_FACTOR=2) each picture has as many times the pixels each way.
 
@@ -8,11 +9,13 @@
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
+#include "timerhold.h"
 #include "uniformsource.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -67,6 +70,8 @@ int main(int argc, char *argv[])
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
+    app.installEventFilter(new TimerHold(&app));
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
 
     draw::SeededSource source(2007);
     ui::SteadyClock clock;
