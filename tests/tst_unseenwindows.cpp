@@ -69,10 +69,9 @@ bool operator==(const ColourCycle &a, const ColourCycle &b)
 
 char *toString(const ColourCycle &cycle)
 {
-    return QTest::toString(u"%1 ramp, step %2, fade %3, colour %4"_s.arg(cycle.colourPhase)
-                               .arg(cycle.rampStep)
-                               .arg(cycle.fadeLevel)
-                               .arg(cycle.figureColour, 6, 16, QChar(u'0')));
+    const QString colour = u"%1"_s.arg(cycle.figureColour, 6, 16, QChar(u'0'));
+    return QTest::toString(u"%1 ramp, step %2, fade %3, colour %4"_s.arg(cycle.colourPhase,
+        QString::number(cycle.rampStep), QString::number(cycle.fadeLevel), colour));
 }
 
 } // namespace ui
