@@ -108,7 +108,21 @@ Form1::Form1(draw::UniformSource &source, const Clock &clock)
     setBackground(this, QPalette::Window, Qt::white);
     setGeometry(twipsRect(1755, 900, 12480, 9210));
 
-    // Created in tab order: the draw button first, so it holds the focus at the start.
+    // Created in tab order, which is also the order they stack in.
+    createButtons();
+    createSearch();
+    createGroupBoxes();
+    createResultAndCredits();
+
+    open(new frmSplash(this));
+    m_source.reseed();
+    draw::fillGroupPots(m_draw.potTeams);
+}
+
+// The draw button first, so it holds the focus at the start; "Exit" in its place, shown after the
+// draw; the way to the knockout pairings, enabled by the draw.
+void Form1::createButtons()
+{
     m_generateButton = addButton(
         this, u"Generate"_s, u"Generate the groups"_s, twipsRect(6720, 8520, 2775, 495));
     m_exitButton = addButton(this, u"Command2"_s, u"Exit"_s, twipsRect(6720, 8520, 2775, 495));
@@ -118,7 +132,14 @@ Form1::Form1(draw::UniformSource &source, const Clock &clock)
     m_knockOutButton
         = addButton(this, u"KnockOut"_s, u"Knockout matches"_s, twipsRect(3600, 8520, 2775, 495));
     m_knockOutButton->setEnabled(false);
+    connect(m_generateButton, &QPushButton::clicked, this, &Form1::generateClicked);
+    connect(m_knockOutButton, &QPushButton::clicked, this, &Form1::knockOutClicked);
+    connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close); // ends the program
+}
 
+// The search box and its button, shown after the draw.
+void Form1::createSearch()
+{
     textrSökt = new QLineEdit(this);
     textrSökt->setObjectName(u"textrSökt"_s);
     textrSökt->setGeometry(twipsRect(600, 315, 2895, 420));
@@ -128,7 +149,12 @@ Form1::Form1(draw::UniformSource &source, const Clock &clock)
     m_searchButton
         = addButton(this, u"Search3"_s, u"Search for country"_s, twipsRect(3960, 240, 3015, 495));
     m_searchButton->hide();
+    connect(m_searchButton, &QPushButton::clicked, this, &Form1::searchClicked);
+}
 
+// The 62 boxes, four to a row, each with its number beside it.
+void Form1::createGroupBoxes()
+{
     auto *standIn = new QCompleter(this);
     for (int i = 0; i < draw::groupCount; ++i) {
         const int column = i % 4, row = i / 4;
@@ -145,7 +171,12 @@ Form1::Form1(draw::UniformSource &source, const Clock &clock)
             360 + 3000 * column, 960 + 480 * row, font());
         nameGroup(box, number, groupName(i + 1));
     }
+}
 
+// The search's result, the hidden hand-over list of Sweden's group, the credits, and the announcer
+// that speaks a search's result.
+void Form1::createResultAndCredits()
+{
     m_resultLabel = addLabel(this, u"Label1"_s, QString(), twipsRect(7320, 360, 4335, 375),
         designFont(u"MS Sans Serif"_s, 12, true));
     // Its name is its caption, so that a screen reader's review of the window reads the result
@@ -159,15 +190,6 @@ Form1::Form1(draw::UniformSource &source, const Clock &clock)
     addLabel(this, u"Label2"_s, u"Based on FIFA:s ranking from April 2007"_s, 480, 8520, font());
     addLabel(this, u"Label22"_s, creditText(), 10320, 8520, font());
     m_announcer = addAnnouncer(this);
-
-    connect(m_generateButton, &QPushButton::clicked, this, &Form1::generateClicked);
-    connect(m_searchButton, &QPushButton::clicked, this, &Form1::searchClicked);
-    connect(m_knockOutButton, &QPushButton::clicked, this, &Form1::knockOutClicked);
-    connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close); // ends the program
-
-    open(new frmSplash(this));
-    m_source.reseed();
-    draw::fillGroupPots(m_draw.potTeams);
 }
 
 Form1::~Form1()

@@ -43,6 +43,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void createButtons();
+    void createSearch();
+    void createGroupBoxes();
+    void createResultAndCredits();
     void generateClicked();
     void searchClicked();
     void knockOutClicked();
