@@ -32,6 +32,12 @@ QString dashed(const QCommandLineOption &option)
     return u"--"_s + option.names().constLast();
 }
 
+// Whether the option takes a value; a switch has none to read, and Qt warns of reading one.
+bool takesValue(const QCommandLineOption &option)
+{
+    return !option.valueName().isEmpty();
+}
+
 // How often the command line names the option, under any of its names.
 qsizetype timesGiven(const QCommandLineParser &parser, const QCommandLineOption &option)
 {
@@ -65,8 +71,8 @@ std::optional<QString> misuse(
     for (const QCommandLineOption &option : options) {
         if (timesGiven(parser, option) > 1)
             return u"%1 is given more than once"_s.arg(dashed(option));
-        const bool takesValue = !option.valueName().isEmpty();
-        if (takesValue && parser.isSet(option) && isOptionName(parser.value(option), options)) {
+        if (takesValue(option) && parser.isSet(option)
+            && isOptionName(parser.value(option), options)) {
             return u"%1 lacks its value: %2 is an option"_s.arg(
                 dashed(option), quoted(parser.value(option)));
         }
@@ -255,10 +261,10 @@ CommandLine readCommandLine(
     Request request;
     request.plan.seed = std::random_device()(); // unless --seed gives one
     for (const OptionRow &row : table) {
-        const bool hasValue = !row.option.defaultValues().isEmpty();
-        if (!parser.isSet(row.option) && !hasValue)
+        if (!parser.isSet(row.option) && row.option.defaultValues().isEmpty())
             continue;
-        if (const Verdict reason = row.take(dashed(row.option), parser.value(row.option), request))
+        const QString value = takesValue(row.option) ? parser.value(row.option) : QString();
+        if (const Verdict reason = row.take(dashed(row.option), value, request))
             return Refusal { oneLine(*reason) };
     }
     request.heatmapFormat = imageFormat(request.heatmapPath);
