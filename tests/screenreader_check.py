@@ -85,10 +85,6 @@ class Speech:
         return [(number, start, text[:int((now - start) / SECONDS_A_CHARACTER)])
                 for number, start, _, text in self.utterances() if start < now]
 
-    def said(self):
-        """(start, text) of everything heard so far."""
-        return [(start, text) for _, start, text in self.heard() if text]
-
     def step(self):
         """Starts listening anew: later calls see only what Orca is asked to say from now on."""
         self.start = len(self.records())
