@@ -24,7 +24,7 @@ void keepDesignPalette()
         QApplication::setPalette(designPalette());
 }
 
-// The platform's style, drawing every window and control in the design's colours.
+// The program's style, drawing every window and control in the design's colours.
 class PaperStyle : public QProxyStyle
 {
 public:
@@ -44,16 +44,24 @@ protected:
     }
 };
 
-// Makes the design's colours the application's own, before the program's first window fills in,
-// whatever palette the desktop offers or sets later. Set on a window instead, they would give each
-// of the window's controls a palette of its own, and the style, which keys the pictures of frames
-// and buttons it keeps by palette, would draw every one of them afresh; coming from the style,
-// they leave the one application palette that every widget shares.
-void useDesignPalette()
+// Gives the application the design's look before the program's first window fills in, whatever
+// the desktop prefers.
+//
+// The style is the program's own, Fusion, which every Qt build has: the windows are laid out in
+// fixed places measured for classic framed controls, and the styles a desktop chooses (Breeze on
+// Plasma, Adwaita, Windows), through its platform theme, QT_STYLE_OVERRIDE or qt6ct, draw the
+// boxes without frames or with other metrics. The platform theme still gives dialogs and icons.
+//
+// The design's colours come from the style, whatever palette the desktop offers or sets later.
+// Set on a window instead, they would give each of the window's controls a palette of its own,
+// and the style, which keys the pictures of frames and buttons it keeps by palette, would draw
+// every one of them afresh; coming from the style, they leave the one application palette that
+// every widget shares.
+void useDesignLook()
 {
     if (dynamic_cast<PaperStyle *>(QApplication::style()))
         return;
-    auto *style = new PaperStyle(QApplication::style()->name());
+    auto *style = new PaperStyle(u"Fusion"_s);
     QApplication::setStyle(style);
     qApp->installEventFilter(style);
     keepDesignPalette(); // one the desktop set before, which the style's palette does not replace
@@ -170,7 +178,7 @@ QPointer<QWidget> ProgramWindow::s_lastActive;
 ProgramWindow::ProgramWindow(QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
-    useDesignPalette();
+    useDesignLook();
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(designFont(u"MS Sans Serif"_s, 8.25));
 }
