@@ -72,14 +72,14 @@ void frmSplash::createWorldMap(Panel *panel)
     worldMap->setScaledContents(true);
 }
 
-// The title beside the map, the version and the credit.
+// The title beside the map, the program's version as the build gives it, and the credit.
 void frmSplash::createCaptions(Panel *panel)
 {
     addLabel(panel, u"Label1"_s, u"Viruv Ize Revavideza Rodizivivi Vozozi"_s,
         twipsRect(3120, 1440, 3855, 975), designFont(u"MS Sans Serif"_s, 18, true))
         ->setWordWrap(true);
-    addLabel(
-        panel, u"lblVersion"_s, u"Version 3.0"_s, 5520, 2880, designFont(u"Arial"_s, 12, true));
+    addLabel(panel, u"lblVersion"_s, QStringLiteral("Version " PROGRAM_VERSION), 5520, 2880,
+        designFont(u"Arial"_s, 12, true));
     addLabel(panel, u"lblCredit"_s, creditText(), 5040, 3720, designFont(u"Arial"_s, 8.25));
 }
 
