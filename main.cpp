@@ -1,6 +1,7 @@
 #include "clock.h"
 #include "desktop.h"
 #include "form1.h"
+#include "toolkit.h"
 #include "uniformsource.h"
 
 #include <QApplication>

@@ -14,6 +14,7 @@
 #include "clock.h"
 #include "form1.h"
 #include "probes.h"
+#include "toolkit.h"
 #include "uniformsource.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "colourfigure.h"
+#include "colourcycle.h"
 
 #include <QTest>
 

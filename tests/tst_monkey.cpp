@@ -6,6 +6,7 @@
 #include "catalogue.h"
 #include "form1.h"
 #include "manualclock.h"
+#include "toolkit.h"
 #include "uniformsource.h"
 
 #include <QApplication>

@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "manualclock.h"
 #include "timerhold.h"
+#include "toolkit.h"
 #include "uniformsource.h"
 
 #include <QApplication>

@@ -13,6 +13,7 @@
 #include "form2.h"
 #include "form3.h"
 #include "timerhold.h"
+#include "toolkit.h"
 #include "uniformsource.h"
 
 #include <QApplication>

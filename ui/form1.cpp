@@ -5,6 +5,7 @@
 #include "form3.h"
 #include "frmsplash.h"
 #include "teamsearch.h"
+#include "toolkit.h"
 #include "uniformsource.h"
 
 #include <QAbstractItemView>

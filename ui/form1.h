@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colourfigure.h"
+#include "decoratedwindow.h"
 #include "groupdraw.h"
 
 #include <QList>

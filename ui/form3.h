@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colourfigure.h"
+#include "decoratedwindow.h"
 #include "knockoutdraw.h"
 
 namespace draw {
@@ -23,6 +23,12 @@ public:
     Form3(QWidget &mainWindow, draw::UniformSource &source, const Clock &clock);
 
 private:
+    void createCloseButton(QWidget &mainWindow);
+    void createHeadingAndCredits();
+    void showPairs();
+    // A column of the pairs firstPair to lastPair, one a line, centred on each other.
+    void addPairColumn(const QString &name, int left, int firstPair, int lastPair);
+
     draw::KnockoutDraw m_draw;
 };
 

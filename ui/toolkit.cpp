@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
@@ -44,6 +43,8 @@ protected:
     }
 };
 
+} // namespace
+
 // Gives the application the design's look before the program's first window fills in, whatever
 // the desktop prefers.
 //
@@ -66,8 +67,6 @@ void useDesignLook()
     qApp->installEventFilter(style);
     keepDesignPalette(); // one the desktop set before, which the style's palette does not replace
 }
-
-} // namespace
 
 QPalette designPalette()
 {
@@ -171,46 +170,6 @@ void closeAndReturn(QWidget *closing, QWidget *returnTo)
     showActive(returnTo);
     closing->close();
     showActive(returnTo);
-}
-
-QPointer<QWidget> ProgramWindow::s_lastActive;
-
-ProgramWindow::ProgramWindow(QWidget *parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags)
-{
-    useDesignLook();
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFont(designFont(u"MS Sans Serif"_s, 8.25));
-}
-
-bool ProgramWindow::event(QEvent *event)
-{
-    // The platform also activates a window when the user returns from another program; that
-    // leaves the program's last active window unchanged and is no activation of ours.
-    if (event->type() == QEvent::WindowActivate && s_lastActive != this) {
-        s_lastActive = this;
-        onActivation();
-    }
-    return QWidget::event(event);
-}
-
-void Panel::childEvent(QChildEvent *event)
-{
-    // A click that a control leaves unhandled would otherwise reach the panel.
-    if (event->polished())
-        static_cast<QWidget *>(event->child())->setAttribute(Qt::WA_NoMousePropagation);
-    QFrame::childEvent(event);
-}
-
-void Panel::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-}
-
-void Panel::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT clicked();
 }
 
 } // namespace ui
