@@ -1,6 +1,6 @@
-#include "commandline.h"
+#include "odds/commandline.h"
 
-#include "output.h"
+#include "odds/output.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

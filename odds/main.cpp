@@ -1,7 +1,7 @@
-#include "commandline.h"
-#include "heatmap.h"
-#include "output.h"
-#include "report.h"
+#include "odds/commandline.h"
+#include "odds/heatmap.h"
+#include "odds/output.h"
+#include "odds/report.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
-#include "form1.h"
-#include "windowtesting.h"
+#include "tests/windowtesting.h"
+#include "ui/form1.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "colourcycle.h"
+#include "ui/colourcycle.h"
 
 #include <QTest>
 

@@ -4,9 +4,9 @@
 // desktop's own palette; and with another widget style set before the program starts, as a
 // desktop's platform theme or QT_STYLE_OVERRIDE sets it, every window draws the same pixels too.
 
-#include "form1.h"
-#include "uniformsource.h"
-#include "windowtesting.h"
+#include "draw/uniformsource.h"
+#include "tests/windowtesting.h"
+#include "ui/form1.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -8,13 +8,13 @@
 // It first prints the widget style the desktop asks for, which the windows draw without, so that
 // a check comparing the pictures under several desktops can tell that each was in force.
 
-#include "clock.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "timerhold.h"
-#include "toolkit.h"
-#include "uniformsource.h"
+#include "draw/uniformsource.h"
+#include "tests/timerhold.h"
+#include "ui/clock.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
+#include "ui/toolkit.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "colourfigure.h"
+#include "ui/colourfigure.h"
 
-#include "sighttimer.h"
+#include "ui/sighttimer.h"
 
 #include <QPainter>
 #include <QRegion>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colourcycle.h"
+#include "ui/colourcycle.h"
 
 #include <QObject>
 #include <QRect>

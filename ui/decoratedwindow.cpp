@@ -1,7 +1,7 @@
-#include "decoratedwindow.h"
+#include "ui/decoratedwindow.h"
 
-#include "colourfigure.h"
-#include "toolkit.h"
+#include "ui/colourfigure.h"
+#include "ui/toolkit.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programwindow.h"
+#include "ui/programwindow.h"
 
 class QString;
 

@@ -1,9 +1,9 @@
-#include "form2.h"
+#include "ui/form2.h"
 
-#include "accessibility.h"
-#include "form1.h"
-#include "sighttimer.h"
-#include "toolkit.h"
+#include "ui/accessibility.h"
+#include "ui/form1.h"
+#include "ui/sighttimer.h"
+#include "ui/toolkit.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decoratedwindow.h"
+#include "ui/decoratedwindow.h"
 
 class QLabel;
 class QListWidget;

@@ -1,8 +1,8 @@
-#include "form3.h"
+#include "ui/form3.h"
 
-#include "accessibility.h"
-#include "colourfigure.h"
-#include "toolkit.h"
+#include "ui/accessibility.h"
+#include "ui/colourfigure.h"
+#include "ui/toolkit.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "decoratedwindow.h"
-#include "knockoutdraw.h"
+#include "draw/knockoutdraw.h"
+#include "ui/decoratedwindow.h"
 
 namespace draw {
 class UniformSource;

@@ -1,8 +1,8 @@
-#include "frmsplash.h"
+#include "ui/frmsplash.h"
 
-#include "desktop.h"
-#include "panel.h"
-#include "toolkit.h"
+#include "ui/desktop.h"
+#include "ui/panel.h"
+#include "ui/toolkit.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "programwindow.h"
+#include "ui/programwindow.h"
 
-#include "toolkit.h"
+#include "ui/toolkit.h"
 
 #include <QEvent>
 

@@ -1,6 +1,6 @@
-#include "toolkit.h"
+#include "ui/toolkit.h"
 
-#include "bundledfonts.h"
+#include "resources/bundledfonts.h"
 
 #include <QApplication>
 #include <QEvent>
