@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The draw team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The references the program's windows are measured against, made of Qt's own widgets; the text
 // and plain windows take the program's font and twips from its toolkit layer, nothing else of it.
 // Usage: barewindow [text | plain | --cycle SECONDS [minimized]]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The draw team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The draws against the bare cost of the uniform numbers they take: each draw runs on a seeded
 // source, and its baseline takes as many numbers, on average, from a source seeded the same.
 // Besides Google Benchmark's report, prints "median NAME NANOSECONDS" for each benchmark and

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Measures the program against references built in the same tree, side by side in one run, and
 # prints one table with a guide to reading it. Run by hand on a quiet machine; it takes about five
 # minutes after the build.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The draw team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's side of the window measurements. It starts as main.cpp does, then by mode:
 // Usage: windowbench first-frame | click | cpu SECONDS [minimized]
 //   first-frame  quits after the main window's first frame, and prints the figures of that start

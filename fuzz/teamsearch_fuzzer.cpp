@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The draw team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Searches for arbitrary bytes, read as UTF-8 and as UTF-16, among the groups of one fixed draw.
 // Whatever the text, the search names one of the groups and focuses its box, or says the team
 // was not found and leaves the focus alone; either way foundTeam ends clear.

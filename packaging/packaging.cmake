@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, made by `cpack -G DEB` in a build folder from the install rules. A user
 # installs it with `apt install ./worldcup-groups_*.deb`, which fetches what it depends on.
 

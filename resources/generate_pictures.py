@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draw the program's pictures.
 
 This script draws:

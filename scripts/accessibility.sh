@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds into build/, and checks from outside, through the
 # accessibility bus on a virtual display, the name a screen reader speaks for each control along a
 # typical run of the program.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds, and draws every window as desktops with another look would have
 # the program drawn: under qt6ct's dark colour schemes, and under the widget styles a desktop may
 # ask for (Qt's Windows; Adwaita and Adwaita-Dark, which GNOME users install; Breeze and KDE

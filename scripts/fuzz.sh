@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds the fuzz targets with clang into build-fuzz/ and fuzzes the team
 # search, starting from the inputs in fuzz/corpus. Arguments go to libFuzzer, and the inputs it
 # learns from are kept in build-fuzz/corpus for the next run. Without arguments: the test

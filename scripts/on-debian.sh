@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command of the project in a fresh minimal root of another Debian release, as a user of
 # that release would run it: root, a bare system, the C locale, nothing installed but what the
 # project's own scripts install. The source tree is copied in, without its builds.

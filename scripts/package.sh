@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, makes the Debian package with CPack in build-release/ (a Release build
 # with Debian's own compiler flags) and checks it: its files and fields, its menu and
 # software-centre entries, lintian, and the program in it, unpacked into a scratch folder, which

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages given as arguments that are not installed yet.
 # Sourced by the project's scripts; needs root when something is missing.
 # installed PACKAGE: whether the Debian package is installed.
@@ -57,8 +61,9 @@ STYLE_PACKAGES=(adwaita-qt6)
 [ "$RELEASE" = bookworm ] || STYLE_PACKAGES+=(breeze plasma-integration)
 
 # What the format check needs: the release's own clang-format, whichever LLVM it is (14 on
-# Debian 12, 19 on 13); .clang-format keeps to the options they all read alike.
-FORMAT_PACKAGES=(clang-format)
+# Debian 12, 19 on 13); .clang-format keeps to the options they all read alike; and reuse, which
+# checks that every file says its licence.
+FORMAT_PACKAGES=(clang-format reuse)
 
 # What the fuzz targets need: the release's own clang, with libFuzzer and the sanitizers'
 # runtimes.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds into build/, and runs the program with the Orca screen reader
 # along a typical run driven by keys, checking what Orca speaks.
 # Orca refuses to start while another Orca of the same user runs: run this on its own.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds, and writes a PNG of each window in its telling state into
 # the folder given (default: shots/), drawn on a virtual X display.
 # Usage: scripts/screenshots.sh [FOLDER] [SCALE]; SCALE is Qt's scale factor (default 1), 2 for a

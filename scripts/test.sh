@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, checks the format, builds, and runs every check: the names a screen
 # reader speaks, read from outside; a typical run with the Orca screen reader, checking what it
 # speaks; stacking and activation under three real window managers; every window under dark
@@ -13,6 +18,12 @@ install_missing "${BUILD_PACKAGES[@]}" "${FORMAT_PACKAGES[@]}"
 # Every C++ file is formatted as .clang-format says; clang-format -i FILE mends one that is not.
 find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror
+# Every file says its licence in the REUSE form. reuse reads a copy of the source alone: outside a
+# git checkout (a fresh root, the source tarball) it would read the builds too.
+licensed=$(mktemp -d)
+tar -C . --exclude='./build*' --exclude=./shots -c . | tar -C "$licensed" -x
+reuse --root "$licensed" lint
+rm -rf "$licensed"
 
 configure_and_build dev
 bash scripts/accessibility.sh

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds, and runs the windows' typical run and a short random walk
 # under valgrind's memcheck, on Qt's offscreen platform: any memory error, or any memory
 # definitely lost, fails it, but for the third party's losses named in tests/valgrind.supp.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds into build/, and runs the program's typical run under three X11
 # window managers from Debian, openbox, KWin and xfwm4, each on a virtual display and a session bus
 # of its own, with real clicks: what each manager makes of the stacking and the activation is read

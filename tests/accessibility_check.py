@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Walks the program's windows from outside, as a screen reader does, through the desktop's
 accessibility bus, and checks the names it would speak along a typical run: the title card, the
 draw, Sweden's group, a search, the knockout pairings and Exit.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the built program into a fresh prefix and checks what the desktop looks for there: the
 # program in bin, its menu entry in share/applications and its software-centre entry in
 # share/metainfo, both named by the program's id, and the globe as its icon in both sizes.

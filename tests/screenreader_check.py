@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs the program with a real screen reader, Orca, and checks what it speaks along a typical
 run driven by the keyboard alone, as a blind user drives it: the draw, Sweden's group revealed
 member by member, "Show all groups", a search that finds nothing and one that finds Sweden, the

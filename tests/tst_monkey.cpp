@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The draw team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A user who never reads the screen: thousands of seeded random clicks, keys, typed text, closed
 // windows and timer ticks over many runs of the program, checking after every step what must
 // always hold. MONKEY_SEED picks the walk and the draws it meets, MONKEY_STEPS sets its length,

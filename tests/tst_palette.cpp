@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The draw team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows keep the design's colours on a dark desktop: with a dark palette set on the
 // application as a platform theme sets it, before the program starts or while its windows are
 // shown (the desktop switching its colour scheme), every window draws the same pixels as on the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The draw team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs at the scale factor its environment sets (QT_SCALE_FACTOR), once plain and once at 2, and
 // once more with no fonts on the system (FONTCONFIG_FILE): the windows keep their designed sizes
 // in device-independent pixels, draw with as many times the pixels, every text is drawn in the

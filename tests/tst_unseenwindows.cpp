@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The draw team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The timers that only change what a window shows, while the window cannot be seen: they stand
 // still, and a window seen again shows what it would have shown had they never stopped.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the program twice on the X display it is given, under the window manager named (openbox,
 # kwin or xfwm4), with real clicks (xdotool), and reads from outside (xprop) what the window
 # manager makes of it: at start the main window lies above the title card and is active, the card

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The draw team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a picture of each window in its telling state: the splash card, the main window before
 // and after the draw, Sweden's group in the middle of its reveal, and the knockout pairings. The
 // draws are seeded, the windows' timers held and ticked by hand, and the text cursor kept from

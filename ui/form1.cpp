@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The draw team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/form1.h"
 
 #include "draw/teamsearch.h"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A stand-in for Speech Dispatcher's Python client that writes what Orca asks it to say to a file.
 
 Every Orca from 43 to 51 speaks through this client, so recording here hears them all the same

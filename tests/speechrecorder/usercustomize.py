@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Puts the recording speechd beside this file in place of Speech Dispatcher's client.
 
 Python runs this at start when its folder is on PYTHONPATH. Importing speechd here, while this
