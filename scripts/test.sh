@@ -29,6 +29,8 @@ if [ "$(id -u)" -eq 0 ]; then
 else
     bash scripts/package.sh
 fi
+# The source tarball of the last commit, a clone's: built unpacked, offline, in an empty folder.
+[ ! -e .git ] || bash scripts/package.sh --source
 
 configure_and_build asan
 ctest --preset asan
