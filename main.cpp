@@ -1,7 +1,8 @@
-#include "clock.h"
-#include "desktop.h"
-#include "form1.h"
-#include "uniformsource.h"
+#include "draw/uniformsource.h"
+#include "ui/clock.h"
+#include "ui/desktop.h"
+#include "ui/form1.h"
+#include "ui/toolkit.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>

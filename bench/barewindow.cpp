@@ -14,8 +14,8 @@
 // their first frames, "switches", "wall_ms" and "measuring_from_us" as windowbench cpu does; with
 // minimized, the three windows are minimized at their first frames, and tick on.
 
-#include "probes.h"
-#include "toolkit.h"
+#include "bench/probes.h"
+#include "ui/toolkit.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 // Besides Google Benchmark's report, prints "median NAME NANOSECONDS" for each benchmark and
 // "numbers NAME COUNT" for each draw, for bench/run.sh to read.
 
-#include "groupdraw.h"
-#include "knockoutdraw.h"
+#include "draw/groupdraw.h"
+#include "draw/knockoutdraw.h"
 
 #include <benchmark/benchmark.h>
 

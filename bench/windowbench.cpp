@@ -11,10 +11,11 @@
 //                "wall_ms"; "measuring_from_us" as they start. With minimized, every window is
 //                minimized at that first frame.
 
-#include "clock.h"
-#include "form1.h"
-#include "probes.h"
-#include "uniformsource.h"
+#include "bench/probes.h"
+#include "draw/uniformsource.h"
+#include "ui/clock.h"
+#include "ui/form1.h"
+#include "ui/toolkit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "catalogue.h"
+#include "draw/catalogue.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "onebased.h"
+#include "draw/onebased.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "groupdraw.h"
+#include "draw/groupdraw.h"
 
-#include "rejection.h"
+#include "draw/rejection.h"
 
 #include <cmath>
 

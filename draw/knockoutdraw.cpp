@@ -1,6 +1,6 @@
-#include "knockoutdraw.h"
+#include "draw/knockoutdraw.h"
 
-#include "rejection.h"
+#include "draw/rejection.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue.h"
-#include "uniformsource.h"
+#include "draw/catalogue.h"
+#include "draw/uniformsource.h"
 
 namespace draw {
 

@@ -1,6 +1,6 @@
-#include "teamsearch.h"
+#include "draw/teamsearch.h"
 
-#include "onebased.h"
+#include "draw/onebased.h"
 
 using namespace Qt::StringLiterals;
 

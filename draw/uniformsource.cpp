@@ -1,4 +1,4 @@
-#include "uniformsource.h"
+#include "draw/uniformsource.h"
 
 #include <chrono>
 

@@ -2,8 +2,8 @@
 // Whatever the text, the search names one of the groups and focuses its box, or says the team
 // was not found and leaves the focus alone; either way foundTeam ends clear.
 
-#include "groupdraw.h"
-#include "teamsearch.h"
+#include "draw/groupdraw.h"
+#include "draw/teamsearch.h"
 
 #include <cstdint>
 #include <cstring>

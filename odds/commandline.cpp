@@ -1,6 +1,6 @@
-#include "commandline.h"
+#include "odds/commandline.h"
 
-#include "output.h"
+#include "odds/output.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -224,6 +224,38 @@ Verdict misusedOutputs(const Request &request, const QList<QByteArray> &imageFor
     return std::nullopt;
 }
 
+// What --help says before the options: what the tool tells, and what its exit statuses mean.
+QString toolDescription()
+{
+    return u"How the draw treats every team: the exact odds of each group and knockout pairing,\n"
+           u"beside those of full draws simulated through the draw engine.\n\n"
+           u"Exit status:\n"
+           u"  %1    done; the simulation agrees with the exact odds, or is too short to test\n"
+           u"  %2    an output, standard output included, could not be written\n"
+           u"  %3    the command line is refused\n"
+           u"  %4    the simulation does not agree with the exact odds\n"
+           u"  %5  stopped by Ctrl+C"_s.arg(exitDone)
+               .arg(exitCannotWrite)
+               .arg(exitMisuse)
+               .arg(exitDisagrees)
+               .arg(exitStopped);
+}
+
+// Takes the value of every option given, or with a default, into the request, in the table's
+// order; why the first value refused is refused.
+Verdict takeValues(
+    const QCommandLineParser &parser, const QList<OptionRow> &table, Request &request)
+{
+    for (const OptionRow &row : table) {
+        if (!parser.isSet(row.option) && row.option.defaultValues().isEmpty())
+            continue;
+        const QString value = takesValue(row.option) ? parser.value(row.option) : QString();
+        if (const Verdict reason = row.take(dashed(row.option), value, request))
+            return reason;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 CommandLine readCommandLine(
@@ -232,19 +264,7 @@ CommandLine readCommandLine(
     QCommandLineParser parser;
     // "-platform" is an unknown option here, not the eight letters of one.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        u"How the draw treats every team: the exact odds of each group and knockout pairing,\n"
-        u"beside those of full draws simulated through the draw engine.\n\n"
-        u"Exit status:\n"
-        u"  %1    done; the simulation agrees with the exact odds, or is too short to test\n"
-        u"  %2    an output, standard output included, could not be written\n"
-        u"  %3    the command line is refused\n"
-        u"  %4    the simulation does not agree with the exact odds\n"
-        u"  %5  stopped by Ctrl+C"_s.arg(exitDone)
-            .arg(exitCannotWrite)
-            .arg(exitMisuse)
-            .arg(exitDisagrees)
-            .arg(exitStopped));
+    parser.setApplicationDescription(toolDescription());
     const QList<OptionRow> table = optionTable(teams);
     QList<QCommandLineOption> options;
     for (const OptionRow &row : table)
@@ -260,13 +280,8 @@ CommandLine readCommandLine(
 
     Request request;
     request.plan.seed = std::random_device()(); // unless --seed gives one
-    for (const OptionRow &row : table) {
-        if (!parser.isSet(row.option) && row.option.defaultValues().isEmpty())
-            continue;
-        const QString value = takesValue(row.option) ? parser.value(row.option) : QString();
-        if (const Verdict reason = row.take(dashed(row.option), value, request))
-            return Refusal { oneLine(*reason) };
-    }
+    if (const Verdict reason = takeValues(parser, table, request))
+        return Refusal { oneLine(*reason) };
     request.heatmapFormat = imageFormat(request.heatmapPath);
     if (const Verdict reason = misusedOutputs(request, imageFormats))
         return Refusal { oneLine(*reason) };

@@ -1,8 +1,8 @@
-#include "heatmap.h"
+#include "odds/heatmap.h"
 
-#include "bundledfonts.h"
-#include "catalogue.h"
-#include "potodds.h"
+#include "draw/catalogue.h"
+#include "odds/potodds.h"
+#include "resources/bundledfonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "teams.h"
+#include "odds/teams.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
-#include "commandline.h"
-#include "heatmap.h"
-#include "output.h"
-#include "report.h"
+#include "odds/commandline.h"
+#include "odds/heatmap.h"
+#include "odds/output.h"
+#include "odds/report.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -137,7 +137,7 @@ private:
     bool m_shown = false;
 };
 
-// The arguments as text; options are read with one dash as with two.
+// The arguments as text, the program's name first.
 QStringList argumentList(int argc, char *argv[])
 {
     QStringList arguments;
@@ -146,6 +146,8 @@ QStringList argumentList(int argc, char *argv[])
     return arguments;
 }
 
+// Whether the command line asks for a heatmap, which needs Qt Gui before it is read: by --heatmap
+// or -heatmap, since the command line takes an option with one dash as with two.
 bool asksForHeatmap(const QStringList &arguments)
 {
     return std::any_of(arguments.begin(), arguments.end(), [](const QString &argument) {

@@ -1,4 +1,4 @@
-#include "output.h"
+#include "odds/output.h"
 
 #include <QFile>
 #include <QFileInfo>

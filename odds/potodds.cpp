@@ -1,6 +1,6 @@
-#include "potodds.h"
+#include "odds/potodds.h"
 
-#include "catalogue.h"
+#include "draw/catalogue.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "squaregrid.h"
+#include "odds/squaregrid.h"
 
 namespace odds {
 

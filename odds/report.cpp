@@ -1,8 +1,8 @@
-#include "report.h"
+#include "odds/report.h"
 
-#include "catalogue.h"
-#include "potodds.h"
-#include "statistics.h"
+#include "draw/catalogue.h"
+#include "odds/potodds.h"
+#include "odds/statistics.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "simulation.h"
-#include "teams.h"
+#include "odds/simulation.h"
+#include "odds/teams.h"
 
 #include <QByteArray>
 #include <QList>

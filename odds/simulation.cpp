@@ -1,7 +1,7 @@
-#include "simulation.h"
+#include "odds/simulation.h"
 
-#include "groupdraw.h"
-#include "knockoutdraw.h"
+#include "draw/groupdraw.h"
+#include "draw/knockoutdraw.h"
 
 #include <QElapsedTimer>
 

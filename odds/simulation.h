@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue.h"
-#include "squaregrid.h"
+#include "draw/catalogue.h"
+#include "odds/squaregrid.h"
 
 #include <array>
 #include <atomic>

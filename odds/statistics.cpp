@@ -1,4 +1,4 @@
-#include "statistics.h"
+#include "odds/statistics.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "teams.h"
+#include "odds/teams.h"
 
-#include "catalogue.h"
-#include "teamsearch.h"
+#include "draw/catalogue.h"
+#include "draw/teamsearch.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "bundledfonts.h"
+#include "resources/bundledfonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>

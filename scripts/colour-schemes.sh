@@ -1,32 +1,61 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and draws every window under qt6ct's dark colour schemes, as a
-# desktop with one of them set would have the program drawn: each picture must be the same as on
-# the default palette, pixel for pixel.
+# Installs what is missing, builds, and draws every window as desktops with another look would have
+# the program drawn: under qt6ct's dark colour schemes, and under the widget styles a desktop may
+# ask for (Qt's Windows; Adwaita and Adwaita-Dark, which GNOME users install; Breeze and KDE
+# Plasma's platform theme, where the release has their Qt 6 builds). Each picture must be the same
+# as on the default desktop, pixel for pixel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-install_missing "${BUILD_PACKAGES[@]}" "${COLOUR_SCHEME_PACKAGES[@]}"
+install_missing "${BUILD_PACKAGES[@]}" "${COLOUR_SCHEME_PACKAGES[@]}" "${STYLE_PACKAGES[@]}"
 
 configure_and_build dev
 cmake --build build --target screenshots
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
-draw() { # draw FOLDER [VARIABLE=VALUE...]: the windows' pictures, drawn with the variables given
-    local folder=$1
-    shift
-    env "$@" xvfb-run -a -s "-screen 0 1280x1024x24" build/screenshots "$folder"
+
+# draw LOOK STYLE [VARIABLE=VALUE...]: the windows' pictures in $shots/LOOK, drawn with the
+# variables given on a desktop that asks for the widget style STYLE, which must be in force.
+draw() {
+    local look=$1 style=$2 said
+    shift 2
+    said=$(env "$@" xvfb-run -a -s "-screen 0 1280x1024x24" build/screenshots "$shots/$look")
+    if [ "$said" != "desktop style: $style" ]; then
+        echo "colour-schemes: the desktop of $look asked for no style $style ($said)" >&2
+        exit 1
+    fi
 }
-draw "$shots/default"
+
+# same_as_default LOOK: every picture of LOOK is the default's.
+same_as_default() {
+    local picture
+    for picture in "$shots/default"/*.png; do
+        cmp -s "$picture" "$shots/$1/${picture##*/}" || {
+            echo "colour-schemes: ${picture##*/} differs under $1" >&2
+            exit 1
+        }
+    done
+    echo "colour-schemes: every window the same under $1"
+}
+
+draw default fusion
 for scheme in darker dusk; do
     mkdir -p "$shots/$scheme-config/qt6ct"
     printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/%s.conf\ncustom_palette=true\n' \
         "$scheme" > "$shots/$scheme-config/qt6ct/qt6ct.conf"
-    draw "$shots/$scheme" XDG_CONFIG_HOME="$shots/$scheme-config" QT_QPA_PLATFORMTHEME=qt6ct
-    for picture in "$shots/default"/*.png; do
-        cmp -s "$picture" "$shots/$scheme/${picture##*/}" || {
-            echo "colour-schemes: ${picture##*/} differs under qt6ct's $scheme scheme" >&2
-            exit 1
-        }
-    done
-    echo "colour-schemes: every window the same under qt6ct's $scheme scheme"
+    draw "qt6ct-$scheme" qt6ct-style XDG_CONFIG_HOME="$shots/$scheme-config" QT_QPA_PLATFORMTHEME=qt6ct
+    same_as_default "qt6ct-$scheme"
 done
+
+# Qt's own Windows style, and those of the release's desktops that the test command installed.
+styles=(Windows)
+installed adwaita-qt6 && styles+=(Adwaita Adwaita-Dark)
+installed breeze && styles+=(Breeze)
+for style in "${styles[@]}"; do
+    draw "$style" "${style,,}" QT_STYLE_OVERRIDE="$style"
+    same_as_default "$style"
+done
+if installed plasma-integration; then # Plasma's platform theme, which asks for Breeze
+    draw plasma breeze QT_QPA_PLATFORMTHEME=kde
+    same_as_default plasma
+fi

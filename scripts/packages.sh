@@ -1,10 +1,14 @@
 # Installs the Debian packages given as arguments that are not installed yet.
 # Sourced by the project's scripts; needs root when something is missing.
+# installed PACKAGE: whether the Debian package is installed.
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
 install_missing() {
     local missing=() package
     for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-            missing+=("$package")
+        installed "$package" || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
@@ -45,6 +49,12 @@ PACKAGE_PACKAGES=(dpkg-dev file lintian appstream xvfb xdotool)
 
 # The release this machine runs, by its code name (bookworm, trixie, forky ...).
 RELEASE=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+
+# The widget styles that desktops ask Qt programs for, which the windows must not take: Adwaita,
+# which GNOME users install so that Qt programs match; from Debian 13 on, KDE Plasma 6's Breeze and
+# its platform theme, the desktop's own choice of style (Debian 12 has only their Qt 5 builds).
+STYLE_PACKAGES=(adwaita-qt6)
+[ "$RELEASE" = bookworm ] || STYLE_PACKAGES+=(breeze plasma-integration)
 
 # What the format check needs: the release's own clang-format, whichever LLVM it is (14 on
 # Debian 12, 19 on 13); .clang-format keeps to the options they all read alike.

@@ -2,10 +2,10 @@
 # Installs what is missing, checks the format, builds, and runs every check: the names a screen
 # reader speaks, read from outside; a typical run with the Orca screen reader, checking what it
 # speaks; stacking and activation under three real window managers; every window under dark
-# colour schemes; the team search fuzzed; the windows under valgrind; then the whole suite, plain
-# and again under ASan and UBSan; the Debian package, made twice to the same byte and installed
-# into a fresh Debian root; the source tarball, built offline; and the draws that run on several
-# threads under TSan.
+# colour schemes and other desktops' widget styles; the team search fuzzed; the windows under
+# valgrind; then the whole suite, plain and again under ASan and UBSan; the Debian package, made
+# twice to the same byte and installed into a fresh Debian root; the source tarball, built
+# offline; and the draws that run on several threads under TSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh

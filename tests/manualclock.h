@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock.h"
+#include "ui/clock.h"
 
 // A clock that stands still until a test moves it on.
 class ManualClock final : public ui::Clock

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uniformsource.h"
+#include "draw/uniformsource.h"
 
 #include <QList>
 

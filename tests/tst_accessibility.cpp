@@ -1,5 +1,5 @@
-#include "form1.h"
-#include "windowtesting.h"
+#include "tests/windowtesting.h"
+#include "ui/form1.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -204,7 +204,7 @@ void TestAccessibility::controlsAreNamed_data()
         u"Press a key or click the card to go on"_s);
     row("the card's panel", card, u"Frame1"_s, u"Title card"_s, u"Click to go on"_s);
     row("the world map", card, u"imgLogo"_s, u"World map"_s);
-    row("the version", card, u"lblVersion"_s, u"Version 3.0"_s);
+    row("the version", card, u"lblVersion"_s, QStringLiteral("Version " PROGRAM_VERSION));
     row("Sweden's group window", sweden, {}, u"Swedens group"_s);
     row("Sweden's group", sweden, u"sverigeList"_s, u"Sweden's group"_s);
     row("the way back to the search", sweden, u"Command1"_s, u"Show all groups"_s);

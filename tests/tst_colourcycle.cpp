@@ -1,4 +1,4 @@
-#include "colourfigure.h"
+#include "ui/colourcycle.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "colourfigure.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "windowtesting.h"
+#include "tests/windowtesting.h"
+#include "ui/colourfigure.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
 
 #include <QPaintEvent>
 #include <QPainter>

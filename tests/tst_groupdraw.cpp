@@ -1,5 +1,5 @@
-#include "groupdraw.h"
-#include "replaysource.h"
+#include "draw/groupdraw.h"
+#include "tests/replaysource.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "knockoutdraw.h"
-#include "replaysource.h"
+#include "draw/knockoutdraw.h"
+#include "tests/replaysource.h"
 
 #include <QSet>
 #include <QTest>

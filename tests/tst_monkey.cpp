@@ -3,10 +3,11 @@
 // always hold. MONKEY_SEED picks the walk and the draws it meets, MONKEY_STEPS sets its length,
 // MONKEY_TRACE=1 prints every step: the same seed replays the same run, teams included.
 
-#include "catalogue.h"
-#include "form1.h"
-#include "manualclock.h"
-#include "uniformsource.h"
+#include "draw/catalogue.h"
+#include "draw/uniformsource.h"
+#include "tests/manualclock.h"
+#include "ui/form1.h"
+#include "ui/toolkit.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "catalogue.h"
-#include "potodds.h"
+#include "draw/catalogue.h"
+#include "odds/potodds.h"
 
 #include <QTest>
 

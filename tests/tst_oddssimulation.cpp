@@ -1,6 +1,6 @@
-#include "potodds.h"
-#include "simulation.h"
-#include "statistics.h"
+#include "odds/potodds.h"
+#include "odds/simulation.h"
+#include "odds/statistics.h"
 
 #include <QTest>
 

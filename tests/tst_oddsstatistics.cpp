@@ -1,6 +1,6 @@
-#include "potodds.h"
-#include "report.h"
-#include "statistics.h"
+#include "odds/potodds.h"
+#include "odds/report.h"
+#include "odds/statistics.h"
 
 #include <QTest>
 

@@ -1,15 +1,18 @@
 // The windows keep the design's colours on a dark desktop: with a dark palette set on the
 // application as a platform theme sets it, before the program starts or while its windows are
 // shown (the desktop switching its colour scheme), every window draws the same pixels as on the
-// desktop's own palette.
+// desktop's own palette; and with another widget style set before the program starts, as a
+// desktop's platform theme or QT_STYLE_OVERRIDE sets it, every window draws the same pixels too.
 
-#include "form1.h"
-#include "uniformsource.h"
-#include "windowtesting.h"
+#include "draw/uniformsource.h"
+#include "tests/windowtesting.h"
+#include "ui/form1.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPalette>
 #include <QPixmap>
+#include <QStyleFactory>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +39,8 @@ private Q_SLOTS:
 
     void windowsKeepTheDesignColours_data();
     void windowsKeepTheDesignColours();
+    void windowsKeepTheDesignStyle_data();
+    void windowsKeepTheDesignStyle();
 
 private:
     QPixmap picture(draw::UniformSource &source, const QString &window, int clicks);
@@ -107,6 +112,27 @@ void TestPalette::windowsKeepTheDesignColours()
     QGuiApplication::setPalette(darkPalette());
     QCoreApplication::processEvents(); // the windows take in the change
     QCOMPARE(openWindow(window)->grab(), onTheDesktops);
+}
+
+void TestPalette::windowsKeepTheDesignStyle_data()
+{
+    windowsKeepTheDesignColours_data();
+}
+
+void TestPalette::windowsKeepTheDesignStyle()
+{
+    QFETCH(QString, window);
+    QFETCH(int, clicks);
+    draw::SeededSource firstStart(2007), secondStart(2007);
+
+    // Two desktop styles, which every Qt build has, that frame and measure controls otherwise.
+    QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
+    const QPixmap underFusion = picture(firstStart, window, clicks);
+    QVERIFY(!underFusion.isNull());
+    endProgram(m_main);
+
+    QApplication::setStyle(QStyleFactory::create(u"Windows"_s));
+    QCOMPARE(picture(secondStart, window, clicks), underFusion);
 }
 
 QTEST_MAIN(TestPalette)

@@ -3,8 +3,8 @@
 // in device-independent pixels, draw with as many times the pixels, every text is drawn in the
 // font the program carries, and every caption still fits its control.
 
-#include "form1.h"
-#include "windowtesting.h"
+#include "tests/windowtesting.h"
+#include "ui/form1.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "groupdraw.h"
-#include "teamsearch.h"
+#include "draw/groupdraw.h"
+#include "draw/teamsearch.h"
 
 #include <QLocale>
 #include <QTest>

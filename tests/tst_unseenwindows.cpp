@@ -1,11 +1,11 @@
 // The timers that only change what a window shows, while the window cannot be seen: they stand
 // still, and a window seen again shows what it would have shown had they never stopped.
 
-#include "colourfigure.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "windowtesting.h"
+#include "tests/windowtesting.h"
+#include "ui/colourfigure.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,12 +1,12 @@
-#include "colourfigure.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "frmsplash.h"
-#include "knockoutdraw.h"
-#include "replaysource.h"
-#include "toolkit.h"
-#include "windowtesting.h"
+#include "draw/knockoutdraw.h"
+#include "tests/replaysource.h"
+#include "tests/windowtesting.h"
+#include "ui/colourfigure.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
+#include "ui/frmsplash.h"
+#include "ui/toolkit.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

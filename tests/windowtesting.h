@@ -4,10 +4,11 @@
 // standing still, finding its open windows and ticking their timers, so that only a test's own
 // ticks and moves of the clock move a window on.
 
-#include "form1.h"
-#include "manualclock.h"
-#include "timerhold.h"
-#include "uniformsource.h"
+#include "draw/uniformsource.h"
+#include "tests/manualclock.h"
+#include "tests/timerhold.h"
+#include "ui/form1.h"
+#include "ui/toolkit.h"
 
 #include <QApplication>
 #include <QPointer>

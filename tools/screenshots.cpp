@@ -1,22 +1,28 @@
-// Writes a picture of each window in its telling state: the splash card, the main window after
-// the draw, Sweden's group in the middle of its reveal, and the knockout pairings. The draws are
-// seeded, the windows' timers held and ticked by hand, and the text cursor kept from blinking, so
-// every run writes the same pictures, however slow the machine.
+// Writes a picture of each window in its telling state: the splash card, the main window before
+// and after the draw, Sweden's group in the middle of its reveal, and the knockout pairings. The
+// draws are seeded, the windows' timers held and ticked by hand, and the text cursor kept from
+// blinking, so every run writes the same pictures, however slow the machine.
+//
 // Usage: screenshots OUTPUT_FOLDER (run it on a real display, for instance under xvfb-run).
 // Under a scale factor (QT_SCALE_FACTOR=2) each picture has as many times the pixels each way.
+// It first prints the widget style the desktop asks for, which the windows draw without, so that
+// a check comparing the pictures under several desktops can tell that each was in force.
 
-#include "clock.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "timerhold.h"
-#include "uniformsource.h"
+#include "draw/uniformsource.h"
+#include "tests/timerhold.h"
+#include "ui/clock.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
+#include "ui/toolkit.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyleHints>
 #include <QTest>
+#include <QTextStream>
 #include <QTimer>
 #include <QWidget>
 
@@ -70,6 +76,7 @@ int main(int argc, char *argv[])
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
+    QTextStream(stdout) << "desktop style: " << QApplication::style()->name() << Qt::endl;
     app.installEventFilter(new TimerHold(&app));
     QGuiApplication::styleHints()->setCursorFlashTime(0);
 
@@ -80,6 +87,7 @@ int main(int argc, char *argv[])
     if (!activeWindow(u"Form1"_s))
         return 1;
     save(openWindow(u"frmSplash"_s), folder, u"splash"_s);
+    save(main, folder, u"main-before-draw"_s);
 
     // Two members revealed, the group number caught while it shows.
     click(main, u"Generate"_s);

@@ -1,11 +1,12 @@
-#include "form1.h"
+#include "ui/form1.h"
 
-#include "accessibility.h"
-#include "form2.h"
-#include "form3.h"
-#include "frmsplash.h"
-#include "teamsearch.h"
-#include "uniformsource.h"
+#include "draw/teamsearch.h"
+#include "draw/uniformsource.h"
+#include "ui/accessibility.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
+#include "ui/frmsplash.h"
+#include "ui/toolkit.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colourfigure.h"
-#include "groupdraw.h"
+#include "draw/groupdraw.h"
+#include "ui/decoratedwindow.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,8 +1,9 @@
-#include "form2.h"
+#include "ui/form2.h"
 
-#include "accessibility.h"
-#include "form1.h"
-#include "sighttimer.h"
+#include "ui/accessibility.h"
+#include "ui/form1.h"
+#include "ui/sighttimer.h"
+#include "ui/toolkit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 using namespace Qt::StringLiterals;
 
 namespace ui {
+
 Form2::Form2(Form1 &mainWindow, const Clock &clock)
     : DecoratedWindow(nullptr, colourTickMs, u"Timer3"_s, clock)
     , m_main(mainWindow)
@@ -23,22 +25,48 @@ Form2::Form2(Form1 &mainWindow, const Clock &clock)
     setGeometry(twipsRect(2460, 1470, 9300, 4200));
     readLabelsOnOpen(this); // the heading and the group number
 
-    // Created in tab order: the button first, so it holds the focus.
-    QPushButton *Command1
+    // Created in tab order, which is also the order they stack in.
+    createButton();
+    createMemberList();
+    createLabels();
+    startTimers(clock);
+    captionGroup();
+}
+
+// "Show all groups" first, so it holds the focus.
+void Form2::createButton()
+{
+    QPushButton *showAllButton
         = addButton(this, u"Command1"_s, u"Show all groups"_s, twipsRect(3360, 3240, 2295, 735));
+    connect(showAllButton, &QPushButton::clicked, this, &Form2::showAllGroups);
+}
+
+// The list the members appear in, in large type.
+void Form2::createMemberList()
+{
     m_memberList = new QListWidget(this);
     m_memberList->setObjectName(u"sverigeList"_s);
     m_memberList->setAccessibleName(u"Sweden's group"_s);
     m_memberList->setGeometry(twipsRect(600, 1320, 8175, 1800));
     m_memberList->setFont(designFont(u"MS Sans Serif"_s, 18));
     speakCurrentEntryOnFocus(m_memberList);
+}
+
+// The heading and the group number, captioned from the main window's draw; the credits; and the
+// announcer that speaks each member as it appears.
+void Form2::createLabels()
+{
     m_heading = addLabel(this, u"Label1"_s, u"The members of the Swedish group are:"_s, 720, 480,
         designFont(u"MS Sans Serif"_s, 18, true));
     m_groupNumber = addLabel(this, u"Label2"_s, QString(), twipsRect(600, 3360, 3375, 615),
         designFont(u"MS Sans Serif"_s, 18));
     addLabel(this, u"Label22"_s, creditText(), 6960, 3600, font());
     m_announcer = addAnnouncer(this);
+}
 
+// The reveal and the blink of the group number, both running from the window's creation.
+void Form2::startTimers(const Clock &clock)
+{
     m_revealTimer = addTimer(this, u"Timer1"_s, revealMs);
     // The reveal goes on while the window cannot be seen; the blink stands still.
     m_blinkTimer = new SightTimer(this, u"Timer2"_s, blinkMs, clock);
@@ -47,8 +75,11 @@ Form2::Form2(Form1 &mainWindow, const Clock &clock)
         if (blinks % 2)
             m_groupNumber->setVisible(m_groupNumber->isHidden());
     });
-    connect(Command1, &QPushButton::clicked, this, &Form2::showAllGroups);
+}
 
+// The number and size of Sweden's group, read from the main window, in the two captions.
+void Form2::captionGroup()
+{
     m_memberCount = qint16(m_main.List1->count());
     m_groupNumber->setText(u"Group Nr "_s + QString::number(m_main.lagNr));
     setCaption(m_heading,

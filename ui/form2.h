@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colourfigure.h"
+#include "ui/decoratedwindow.h"
 
 class QLabel;
 class QListWidget;
@@ -26,6 +26,11 @@ public:
     Form2(Form1 &mainWindow, const Clock &clock);
 
 private:
+    void createButton();
+    void createMemberList();
+    void createLabels();
+    void startTimers(const Clock &clock);
+    void captionGroup();
     void revealNext();
     void showAllGroups();
 

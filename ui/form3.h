@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colourfigure.h"
-#include "knockoutdraw.h"
+#include "draw/knockoutdraw.h"
+#include "ui/decoratedwindow.h"
 
 namespace draw {
 class UniformSource;
@@ -23,6 +23,12 @@ public:
     Form3(QWidget &mainWindow, draw::UniformSource &source, const Clock &clock);
 
 private:
+    void createCloseButton(QWidget &mainWindow);
+    void createHeadingAndCredits();
+    void showPairs();
+    // A column of the pairs firstPair to lastPair, one a line, centred on each other.
+    void addPairColumn(const QString &name, int left, int firstPair, int lastPair);
+
     draw::KnockoutDraw m_draw;
 };
 

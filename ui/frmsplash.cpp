@@ -1,6 +1,8 @@
-#include "frmsplash.h"
+#include "ui/frmsplash.h"
 
-#include "desktop.h"
+#include "ui/desktop.h"
+#include "ui/panel.h"
+#include "ui/toolkit.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -21,36 +23,64 @@ frmSplash::frmSplash(QWidget *mainWindow)
     setAccessibleName(u"The 62 world cup qualified groups, title card"_s);
     setAccessibleDescription(u"Press a key or click the card to go on"_s);
     setBackground(this, QPalette::Window, QColor(0, 0, 192));
-    QRect place = twipsRect(0, 0, 7380, 4245);
-    place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-    setGeometry(place);
+    centreOnScreen();
 
-    auto *Frame1 = new Panel(this);
-    Frame1->setObjectName(u"Frame1"_s);
-    Frame1->setAccessibleName(u"Title card"_s);
-    Frame1->setAccessibleDescription(u"Click to go on"_s);
-    Frame1->setGeometry(twipsRect(150, 60, 7080, 4050));
-    setBackground(Frame1, QPalette::Window, Qt::white);
-    connect(Frame1, &Panel::clicked, this, &QWidget::close);
-
-    addLabel(Frame1, u"lblCompanyProduct"_s, u"Duziruru Rid Uva Darodidoro Duzire"_s, 240, 480,
-        designFont(u"Arial"_s, 18, true));
-    auto *imgLogo = new QLabel(Frame1);
-    imgLogo->setObjectName(u"imgLogo"_s);
-    imgLogo->setAccessibleName(u"World map"_s);
-    imgLogo->setGeometry(twipsRect(120, 1395, 2895, 2145));
-    imgLogo->setPixmap(QPixmap(u":/worldmap.png"_s));
-    imgLogo->setScaledContents(true);
-    addLabel(Frame1, u"Label1"_s, u"Viruv Ize Revavideza Rodizivivi Vozozi"_s,
-        twipsRect(3120, 1440, 3855, 975), designFont(u"MS Sans Serif"_s, 18, true))
-        ->setWordWrap(true);
-    addLabel(
-        Frame1, u"lblVersion"_s, u"Version 3.0"_s, 5520, 2880, designFont(u"Arial"_s, 12, true));
-    addLabel(Frame1, u"lblCredit"_s, creditText(), 5040, 3720, designFont(u"Arial"_s, 8.25));
+    Panel *panel = createPanel();
+    // Created in the order a screen reader reviews them.
+    createProductName(panel);
+    createWorldMap(panel);
+    createCaptions(panel);
 
     connect(addTimer(this, u"Timer1"_s, closeAfterMs), &QTimer::timeout, this,
         [this, mainWindow] { closeAndReturn(this, mainWindow); });
     keepOffTaskbar(this);
+}
+
+void frmSplash::centreOnScreen()
+{
+    QRect place = twipsRect(0, 0, 7380, 4245);
+    place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    setGeometry(place);
+}
+
+// The white panel inside the blue margin, which holds the rest and closes the card when clicked.
+Panel *frmSplash::createPanel()
+{
+    auto *panel = new Panel(this);
+    panel->setObjectName(u"Frame1"_s);
+    panel->setAccessibleName(u"Title card"_s);
+    panel->setAccessibleDescription(u"Click to go on"_s);
+    panel->setGeometry(twipsRect(150, 60, 7080, 4050));
+    setBackground(panel, QPalette::Window, Qt::white);
+    connect(panel, &Panel::clicked, this, &QWidget::close);
+    return panel;
+}
+
+void frmSplash::createProductName(Panel *panel)
+{
+    addLabel(panel, u"lblCompanyProduct"_s, u"Duziruru Rid Uva Darodidoro Duzire"_s, 240, 480,
+        designFont(u"Arial"_s, 18, true));
+}
+
+void frmSplash::createWorldMap(Panel *panel)
+{
+    auto *worldMap = new QLabel(panel);
+    worldMap->setObjectName(u"imgLogo"_s);
+    worldMap->setAccessibleName(u"World map"_s);
+    worldMap->setGeometry(twipsRect(120, 1395, 2895, 2145));
+    worldMap->setPixmap(QPixmap(u":/worldmap.png"_s));
+    worldMap->setScaledContents(true);
+}
+
+// The title beside the map, the program's version as the build gives it, and the credit.
+void frmSplash::createCaptions(Panel *panel)
+{
+    addLabel(panel, u"Label1"_s, u"Viruv Ize Revavideza Rodizivivi Vozozi"_s,
+        twipsRect(3120, 1440, 3855, 975), designFont(u"MS Sans Serif"_s, 18, true))
+        ->setWordWrap(true);
+    addLabel(panel, u"lblVersion"_s, QStringLiteral("Version " PROGRAM_VERSION), 5520, 2880,
+        designFont(u"Arial"_s, 12, true));
+    addLabel(panel, u"lblCredit"_s, creditText(), 5040, 3720, designFont(u"Arial"_s, 8.25));
 }
 
 void frmSplash::keyPressEvent(QKeyEvent *event)

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "toolkit.h"
+#include "ui/programwindow.h"
 
 namespace ui {
+
+class Panel;
 
 // The title card shown at start. It closes on a key that types a character, on a click on its
 // white panel, or after four seconds, when it brings the main window forward.
@@ -18,6 +20,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void centreOnScreen();
+    Panel *createPanel();
+    void createProductName(Panel *panel);
+    void createWorldMap(Panel *panel);
+    void createCaptions(Panel *panel);
 };
 
 } // namespace ui

@@ -1,7 +1,7 @@
-#include "sighttimer.h"
+#include "ui/sighttimer.h"
 
-#include "clock.h"
-#include "toolkit.h"
+#include "ui/clock.h"
+#include "ui/toolkit.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,12 +1,11 @@
-#include "toolkit.h"
+#include "ui/toolkit.h"
 
-#include "bundledfonts.h"
+#include "resources/bundledfonts.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
@@ -24,7 +23,7 @@ void keepDesignPalette()
         QApplication::setPalette(designPalette());
 }
 
-// The platform's style, drawing every window and control in the design's colours.
+// The program's style, drawing every window and control in the design's colours.
 class PaperStyle : public QProxyStyle
 {
 public:
@@ -44,22 +43,30 @@ protected:
     }
 };
 
-// Makes the design's colours the application's own, before the program's first window fills in,
-// whatever palette the desktop offers or sets later. Set on a window instead, they would give each
-// of the window's controls a palette of its own, and the style, which keys the pictures of frames
-// and buttons it keeps by palette, would draw every one of them afresh; coming from the style,
-// they leave the one application palette that every widget shares.
-void useDesignPalette()
+} // namespace
+
+// Gives the application the design's look before the program's first window fills in, whatever
+// the desktop prefers.
+//
+// The style is the program's own, Fusion, which every Qt build has: the windows are laid out in
+// fixed places measured for classic framed controls, and the styles a desktop chooses (Breeze on
+// Plasma, Adwaita, Windows), through its platform theme, QT_STYLE_OVERRIDE or qt6ct, draw the
+// boxes without frames or with other metrics. The platform theme still gives dialogs and icons.
+//
+// The design's colours come from the style, whatever palette the desktop offers or sets later.
+// Set on a window instead, they would give each of the window's controls a palette of its own,
+// and the style, which keys the pictures of frames and buttons it keeps by palette, would draw
+// every one of them afresh; coming from the style, they leave the one application palette that
+// every widget shares.
+void useDesignLook()
 {
     if (dynamic_cast<PaperStyle *>(QApplication::style()))
         return;
-    auto *style = new PaperStyle(QApplication::style()->name());
+    auto *style = new PaperStyle(u"Fusion"_s);
     QApplication::setStyle(style);
     qApp->installEventFilter(style);
     keepDesignPalette(); // one the desktop set before, which the style's palette does not replace
 }
-
-} // namespace
 
 QPalette designPalette()
 {
@@ -163,46 +170,6 @@ void closeAndReturn(QWidget *closing, QWidget *returnTo)
     showActive(returnTo);
     closing->close();
     showActive(returnTo);
-}
-
-QPointer<QWidget> ProgramWindow::s_lastActive;
-
-ProgramWindow::ProgramWindow(QWidget *parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags)
-{
-    useDesignPalette();
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFont(designFont(u"MS Sans Serif"_s, 8.25));
-}
-
-bool ProgramWindow::event(QEvent *event)
-{
-    // The platform also activates a window when the user returns from another program; that
-    // leaves the program's last active window unchanged and is no activation of ours.
-    if (event->type() == QEvent::WindowActivate && s_lastActive != this) {
-        s_lastActive = this;
-        onActivation();
-    }
-    return QWidget::event(event);
-}
-
-void Panel::childEvent(QChildEvent *event)
-{
-    // A click that a control leaves unhandled would otherwise reach the panel.
-    if (event->polished())
-        static_cast<QWidget *>(event->child())->setAttribute(Qt::WA_NoMousePropagation);
-    QFrame::childEvent(event);
-}
-
-void Panel::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-}
-
-void Panel::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT clicked();
 }
 
 } // namespace ui

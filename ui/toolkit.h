@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QFrame>
+// The window toolkit's operations as the windows use them: twips, the design's palette and fonts,
+// controls made at their designed places, and windows shown, activated and closed.
+
 #include <QPalette>
-#include <QPointer>
 #include <QRect>
 #include <QtMath>
 
@@ -10,6 +11,7 @@ class QIcon;
 class QLabel;
 class QPushButton;
 class QTimer;
+class QWidget;
 
 namespace ui {
 
@@ -29,6 +31,12 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
 // light grey button face, and white text on a dark blue highlight. Black on white also loses
 // nothing under a high-contrast scheme.
 QPalette designPalette();
+
+// Gives the application the design's look, for good: the program's own widget style, whatever the
+// desktop asks for, and the design's palette, set by the style, so that every control shares it,
+// and set again when the desktop sets a palette of its own. Called before the first window fills
+// in.
+void useDesignLook();
 
 // A font by its designed family ("MS Sans Serif" or "Arial"), points and weight, drawn in the
 // metric twin of both that the program carries: Liberation Sans.
@@ -67,43 +75,5 @@ void showActive(QWidget *window);
 
 // Closes a window and hands the activation back to the one it came from.
 void closeAndReturn(QWidget *closing, QWidget *returnTo);
-
-// A top-level window of the program, white unless set otherwise. It closes for good, and tells
-// apart becoming the program's active window from a mere return to the program: only the first
-// calls onActivation().
-class ProgramWindow : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit ProgramWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::Window);
-
-protected:
-    bool event(QEvent *event) override;
-    virtual void onActivation() { }
-
-private:
-    static QPointer<QWidget> s_lastActive;
-};
-
-// A panel that holds controls and reports a click on itself, but not on the controls it holds.
-class Panel : public QFrame
-{
-    Q_OBJECT
-
-public:
-    explicit Panel(QWidget *parent)
-        : QFrame(parent)
-    {
-    }
-
-Q_SIGNALS:
-    void clicked();
-
-protected:
-    void childEvent(QChildEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-};
 
 } // namespace ui

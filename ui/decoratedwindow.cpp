@@ -1,0 +1,34 @@
+#include "ui/decoratedwindow.h"
+
+#include "ui/colourfigure.h"
+#include "ui/toolkit.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace ui {
+
+DecoratedWindow::DecoratedWindow(
+    QWidget *parent, int figureIntervalMs, const QString &timerName, const Clock &clock)
+    : ProgramWindow(parent)
+    , m_figure(new ColourFigure(this, figureIntervalMs, timerName, clock))
+{
+    setWindowIcon(globeIcon());
+}
+
+void DecoratedWindow::onActivation()
+{
+    m_figure->activate();
+}
+
+void DecoratedWindow::paintEvent(QPaintEvent *event)
+{
+    // Stroking the wide line costs as much clipped as whole: a paint of a control's part alone,
+    // such as Sweden's blinking group number, leaves it out.
+    if (!event->region().intersects(m_figure->region()))
+        return;
+    QPainter painter(this);
+    m_figure->paint(painter);
+}
+
+} // namespace ui

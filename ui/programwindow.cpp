@@ -1,0 +1,32 @@
+#include "ui/programwindow.h"
+
+#include "ui/toolkit.h"
+
+#include <QEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+
+QPointer<QWidget> ProgramWindow::s_lastActive;
+
+ProgramWindow::ProgramWindow(QWidget *parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
+{
+    useDesignLook();
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(designFont(u"MS Sans Serif"_s, 8.25));
+}
+
+bool ProgramWindow::event(QEvent *event)
+{
+    // The platform also activates a window when the user returns from another program; that
+    // leaves the program's last active window unchanged and is no activation of ours.
+    if (event->type() == QEvent::WindowActivate && s_lastActive != this) {
+        s_lastActive = this;
+        onActivation();
+    }
+    return QWidget::event(event);
+}
+
+} // namespace ui
