@@ -30,8 +30,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 # Debian wants the licence and a changelog in the package's documentation folder; the changelog
-# is compressed the way Debian's tools do it, without a time stamp.
-configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in changelog.Debian @ONLY)
+# is made from the release notes, NEWS.md, and compressed the way Debian's tools do it, without a
+# time stamp.
+news_debian_changelog(${CPACK_PACKAGE_NAME} ${CPACK_DEBIAN_PACKAGE_RELEASE}
+                      "${CPACK_PACKAGE_CONTACT}" changelog)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian "${changelog}")
 execute_process(COMMAND gzip -9nf changelog.Debian WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                 COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz

@@ -7,12 +7,19 @@
 # Installs what is missing, makes the Debian package with CPack in build-release/ (a Release build
 # with Debian's own compiler flags) and checks it: its files and fields, its menu and
 # software-centre entries, lintian, and the program in it, unpacked into a scratch folder, which
-# must start on a virtual display, show its main window, draw, and end by its Exit button.
+# must start on a virtual display, show its main window, draw, and end by its Exit button. It
+# then makes the package again from a copy of the tree in another folder, at another time, in
+# another time zone: the two packages must be the same to the byte, or it fails naming the files
+# that differ.
 #
 # With --clean-root (as root, with the network; about three minutes more) it then proves that
 # Depends is complete: it makes a fresh minimal root of this machine's Debian release with
 # debootstrap, installs the package there with apt, which brings only what the package depends
 # on, and runs the same start, draw and Exit there, on a virtual display of this machine.
+#
+# With --source it makes the source tarball of the last commit instead, with its SHA-256,
+# build-release/worldcup-groups-VERSION.tar.xz and .sha256, and checks that the tarball, unpacked
+# in an empty folder without git and without the network, builds and passes its suites.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -22,11 +29,13 @@ fail() {
 }
 
 clean_root=false
+source=false
 case "${1:-}" in
     --clean-root) clean_root=true ;;
+    --source) source=true ;;
     "") ;;
     *)
-        echo "Usage: scripts/package.sh [--clean-root]" >&2
+        echo "Usage: scripts/package.sh [--clean-root | --source]" >&2
         exit 2
         ;;
 esac
@@ -35,23 +44,29 @@ if $clean_root; then
     [ "$(id -u)" -eq 0 ] || fail "--clean-root makes a Debian root with debootstrap: run it as root"
 fi
 
-dir=build-release
-# Debian's own compiler flags, which CMake takes from the environment when it configures afresh.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
-export CXXFLAGS LDFLAGS
-cmake --preset release --fresh
-# Only the installed programs are built: the preset keeps cpack from building every test first.
-cmake --build --preset release --target worldcup-groups draw-odds draw-odds-manual
-shopt -s nullglob
-rm -f "$dir"/*.deb
-(cd "$dir" && cpack -G DEB)
-debs=("$dir"/*.deb)
-[ ${#debs[@]} -eq 1 ] || fail "cpack made ${#debs[@]} packages: ${debs[*]}"
-deb=${debs[0]}
+# The newest release in the release notes: its version and date.
+newest_release() { sed -n 's/^## \([^ ]*\) (\([0-9-]*\))$/\1 \2/p' NEWS.md | head -1; }
+# The time every file of the package and the tarball carries, and the date of draw-odds' manual
+# page: the time of the last commit; in a source tarball, which has no git, the same time kept in
+# its file source-date-epoch; in a copy of the tree with neither, the newest release's date.
+source_date_epoch() {
+    if [ -e .git ]; then
+        git log -1 --format=%ct
+    elif [ -e source-date-epoch ]; then
+        cat source-date-epoch
+    else
+        date -u -d "$(newest_release | cut -d' ' -f2)" +%s
+    fi
+}
+# The same bytes whoever makes them: the files' times, the modes of the folders CPack makes, and
+# the tools' messages and sort orders.
+SOURCE_DATE_EPOCH=$(source_date_epoch)
+export SOURCE_DATE_EPOCH LC_ALL=C.UTF-8
+umask 022
 
+dir=build-release
 scratch=$(mktemp -d)
+shopt -s nullglob
 cleanup() {
     if [ -n "${root:-}" ]; then
         rm -rf --one-file-system "$root"
@@ -60,6 +75,60 @@ cleanup() {
     rm -rf "$scratch"
 }
 trap cleanup EXIT
+
+if $source; then
+    install_missing git xz-utils
+    [ -e .git ] || fail "--source packs the last commit of a git clone, and this tree has none"
+    read -r version _ < <(newest_release)
+    name=worldcup-groups-$version
+    # The committed files only, without .git, builds or untracked files, and the time of the
+    # commit for a build of the tarball; packed in name order, with the commit's time, root as
+    # owner and the modes git gives, and compressed on one thread, which splits the stream alike
+    # on every machine.
+    mkdir "$scratch/tree"
+    git archive --prefix="$name/" HEAD | tar -C "$scratch/tree" -x
+    echo "$SOURCE_DATE_EPOCH" > "$scratch/tree/$name/source-date-epoch"
+    mkdir -p "$dir"
+    tar -C "$scratch/tree" --sort=name --format=gnu --mtime="@$SOURCE_DATE_EPOCH" --owner=0 \
+        --group=0 --numeric-owner --mode=u+rw,go=rX -c "$name" |
+        xz -6 --threads=1 > "$dir/$name.tar.xz"
+    (cd "$dir" && sha256sum "$name.tar.xz" > "$name.tar.xz.sha256")
+    echo "package: made $dir/$name.tar.xz and $name.tar.xz.sha256"
+    # Unpacked in an empty folder, out of reach of git and, as root, of the network, it builds
+    # with the warnings as errors and passes its suites: the engine's, the odds' and the windows'.
+    mkdir "$scratch/unpacked"
+    tar -C "$scratch/unpacked" -xf "$dir/$name.tar.xz"
+    offline=()
+    [ "$(id -u)" -ne 0 ] || offline=(unshare --net)
+    (cd "$scratch/unpacked/$name" && "${offline[@]}" bash -c '
+        cmake --preset dev && cmake --build --preset dev && ctest --preset dev -R "^tst_"')
+    echo "package: $name.tar.xz, unpacked without git and offline, builds and passes its suites"
+    exit 0
+fi
+
+# make_package TREE: makes the package in the tree's build-release/, a Release build with Debian's
+# own compiler flags (which CMake takes from the environment when it configures afresh), and
+# prints its path. The flags map the tree's folder to ".", so that no path of the build is left
+# in the programs.
+make_package() {
+    (
+        cd "$1"
+        export DEB_BUILD_MAINT_OPTIONS="hardening=+all reproducible=+all"
+        CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+        LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
+        export CXXFLAGS LDFLAGS
+        cmake --preset release --fresh
+        # Only the installed programs are built: the preset keeps cpack from building every test.
+        cmake --build --preset release --target worldcup-groups draw-odds draw-odds-manual
+        rm -f "$dir"/*.deb
+        cd "$dir" && cpack -G DEB
+    ) >&2
+    local debs=("$1/$dir"/*.deb)
+    [ ${#debs[@]} -eq 1 ] || fail "cpack made ${#debs[@]} packages: ${debs[*]}"
+    echo "${debs[0]}"
+}
+deb=$(make_package .)
+deb=${deb#./}
 
 # The files: the two programs and their manual pages, the menu and software-centre entries named
 # by the program's id, the icon in two sizes, and the licence and changelog Debian wants; nothing
@@ -109,6 +178,8 @@ grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" 
     fail "the metainfo does not launch $id.desktop"
 grep -qF "<release version=\"${version%-*}\"" "$metainfo" ||
     fail "the metainfo has no release ${version%-*}"
+grep -qF "The newest release is ${version%-*} ([release notes](NEWS.md))" README.md ||
+    fail "README.md does not name ${version%-*} as the newest release, with a link to NEWS.md"
 desktop-file-validate "$unpacked/share/applications/$id.desktop"
 # Every warning fails but one: the package is not in Debian, so its first entry closes no bug
 # asking for it there.
@@ -159,6 +230,23 @@ start_draw_and_exit() {
     echo "package: $* showed its main window, drew and ended by Exit"
 }
 start_draw_and_exit "$unpacked/bin/worldcup-groups"
+
+# The package again, from a copy of the tree in another folder, deeper, later, in another time
+# zone. Where the two differ, the files that differ are named: the packages' own members, the
+# files in them, or only the times, modes or owners they are listed with.
+mkdir -p "$scratch/elsewhere/tree"
+tar -C . --exclude='./build*' --exclude=./.git -c . | tar -C "$scratch/elsewhere/tree" -x
+again=$(TZ=Pacific/Kiritimati make_package "$scratch/elsewhere/tree")
+if ! cmp "$deb" "$again"; then
+    cp "$again" "$dir/built-again.deb"
+    dpkg-deb -R "$deb" "$scratch/first"
+    dpkg-deb -R "$again" "$scratch/again"
+    diff <(ar tv "$deb") <(ar tv "$again") || true
+    diff -rq "$scratch/first" "$scratch/again" || true
+    diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$again") || true
+    fail "two builds of the same tree differ: $deb and $dir/built-again.deb (diffoscope tells how)"
+fi
+echo "package: built again in another folder, $deb is the same to the byte"
 
 $clean_root || exit 0
 root=$(mktemp -d /var/tmp/worldcup-groups-root.XXXXXX)

@@ -7,9 +7,10 @@
 # Installs what is missing, checks the format, builds, and runs every check: the names a screen
 # reader speaks, read from outside; a typical run with the Orca screen reader, checking what it
 # speaks; stacking and activation under three real window managers; every window under dark
-# colour schemes and other desktops' widget styles; the team search fuzzed; the windows under valgrind; then the whole suite, plain
-# and again under ASan and UBSan; the Debian package, also installed into a fresh Debian root; and
-# the draws that run on several threads under TSan.
+# colour schemes and other desktops' widget styles; the team search fuzzed; the windows under
+# valgrind; then the whole suite, plain and again under ASan and UBSan; the Debian package, made
+# twice to the same byte and installed into a fresh Debian root; the source tarball, built
+# offline; and the draws that run on several threads under TSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -40,6 +41,8 @@ if [ "$(id -u)" -eq 0 ]; then
 else
     bash scripts/package.sh
 fi
+# The source tarball of the last commit, a clone's: built unpacked, offline, in an empty folder.
+[ ! -e .git ] || bash scripts/package.sh --source
 
 configure_and_build asan
 ctest --preset asan
