@@ -8,6 +8,10 @@
 # Depends is complete: it makes a fresh minimal root of this machine's Debian release with
 # debootstrap, installs the package there with apt, which brings only what the package depends
 # on, and runs the same start, draw and Exit there, on a virtual display of this machine.
+#
+# With --arch arm64 it cross-builds the package for arm64 instead, into build-release-arm64/, with
+# Debian's cross compiler and arm64 libraries (installed when missing), and runs the program in it
+# under qemu-user.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -17,31 +21,42 @@ fail() {
 }
 
 clean_root=false
-case "${1:-}" in
-    --clean-root) clean_root=true ;;
-    "") ;;
+arch=$(dpkg --print-architecture)
+case "${1:-} ${2:-}" in
+    "--clean-root ") clean_root=true ;;
+    "--arch arm64") arch=arm64 ;;
+    " ") ;;
     *)
-        echo "Usage: scripts/package.sh [--clean-root]" >&2
+        echo "Usage: scripts/package.sh [--clean-root | --arch arm64]" >&2
         exit 2
         ;;
 esac
 install_missing "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+# A package for another processor is cross-built and its program run under emulation.
+preset=release
+run=()
+if [ "$arch" != "$(dpkg --print-architecture)" ]; then
+    install_arm64
+    preset=release-arm64
+    run=(qemu-aarch64)
+fi
 if $clean_root; then
     [ "$(id -u)" -eq 0 ] || fail "--clean-root makes a Debian root with debootstrap: run it as root"
 fi
 
-dir=build-release
-# Debian's own compiler flags, which CMake takes from the environment when it configures afresh.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+dir=build-$preset
+# Debian's own compiler flags for the processor the package is for, which CMake takes from the
+# environment when it configures afresh; dpkg-shlibdeps too finds the libraries of that processor.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_HOST_ARCH=$arch
 CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CXXFLAGS LDFLAGS
-cmake --preset release --fresh
+cmake --preset "$preset" --fresh
 # Only the installed programs are built: the preset keeps cpack from building every test first.
-cmake --build --preset release --target worldcup-groups draw-odds draw-odds-manual
+cmake --build --preset "$preset" --target worldcup-groups draw-odds draw-odds-manual
 shopt -s nullglob
 rm -f "$dir"/*.deb
-(cd "$dir" && cpack -G DEB)
+(cd "$dir" && cpack -G DEB -D CPACK_DEBIAN_PACKAGE_ARCHITECTURE="$arch")
 debs=("$dir"/*.deb)
 [ ${#debs[@]} -eq 1 ] || fail "cpack made ${#debs[@]} packages: ${debs[*]}"
 deb=${debs[0]}
@@ -78,7 +93,7 @@ EOF
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = worldcup-groups ] || fail "Package: $(field Package)"
-[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
+[ "$(field Architecture)" = "$arch" ] ||
     fail "Architecture: $(field Architecture)"
 [ "$(field Section)" = x11 ] || fail "Section: $(field Section)"
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
@@ -153,7 +168,7 @@ start_draw_and_exit() {
     [ "$status" -eq 0 ] || fail "$* ended with status $status"
     echo "package: $* showed its main window, drew and ended by Exit"
 }
-start_draw_and_exit "$unpacked/bin/worldcup-groups"
+start_draw_and_exit "${run[@]}" "$unpacked/bin/worldcup-groups"
 
 $clean_root || exit 0
 root=$(mktemp -d /var/tmp/worldcup-groups-root.XXXXXX)
