@@ -33,9 +33,12 @@ if /lib64/ld-linux-x86-64.so.2 --help 2>/dev/null | grep -q 'x86-64-v3 (supporte
 else
     echo "test: this processor cannot run x86-64-v3 code: that build is not tested" >&2
 fi
-install_arm64
-configure_and_build arm64
-ctest --preset arm64
+# TEST_ARM64=no leaves arm64 out: .ci/run tests it on this machine's release, not on the second.
+if [ "${TEST_ARM64:-yes}" != no ]; then
+    install_arm64
+    configure_and_build arm64
+    ctest --preset arm64
+fi
 
 # The clean Debian root takes root and the network; without root only the package is checked.
 if [ "$(id -u)" -eq 0 ]; then
