@@ -20,6 +20,10 @@
 # With --source it makes the source tarball of the last commit instead, with its SHA-256,
 # build-release/worldcup-groups-VERSION.tar.xz and .sha256, and checks that the tarball, unpacked
 # in an empty folder without git and without the network, builds and passes its suites.
+#
+# With --arch arm64 it cross-builds the package for arm64 instead, into build-release-arm64/, with
+# Debian's cross compiler and arm64 libraries (installed when missing), and runs the program in it
+# under qemu-user.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -30,16 +34,26 @@ fail() {
 
 clean_root=false
 source=false
-case "${1:-}" in
-    --clean-root) clean_root=true ;;
-    --source) source=true ;;
-    "") ;;
+arch=$(dpkg --print-architecture)
+case "${1:-} ${2:-}" in
+    "--clean-root ") clean_root=true ;;
+    "--source ") source=true ;;
+    "--arch arm64") arch=arm64 ;;
+    " ") ;;
     *)
-        echo "Usage: scripts/package.sh [--clean-root | --source]" >&2
+        echo "Usage: scripts/package.sh [--clean-root | --source | --arch arm64]" >&2
         exit 2
         ;;
 esac
 install_missing "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+# A package for another processor is cross-built and its program run under emulation.
+preset=release
+run=()
+if [ "$arch" != "$(dpkg --print-architecture)" ]; then
+    install_arm64
+    preset=release-arm64
+    run=(qemu-aarch64)
+fi
 if $clean_root; then
     [ "$(id -u)" -eq 0 ] || fail "--clean-root makes a Debian root with debootstrap: run it as root"
 fi
@@ -64,7 +78,7 @@ SOURCE_DATE_EPOCH=$(source_date_epoch)
 export SOURCE_DATE_EPOCH LC_ALL=C.UTF-8
 umask 022
 
-dir=build-release
+dir=build-$preset
 scratch=$(mktemp -d)
 shopt -s nullglob
 cleanup() {
@@ -106,22 +120,23 @@ if $source; then
     exit 0
 fi
 
-# make_package TREE: makes the package in the tree's build-release/, a Release build with Debian's
-# own compiler flags (which CMake takes from the environment when it configures afresh), and
-# prints its path. The flags map the tree's folder to ".", so that no path of the build is left
-# in the programs.
+# make_package TREE: makes the package in the tree's $dir, a Release build with Debian's own
+# compiler flags for the processor the package is for (which CMake takes from the environment when
+# it configures afresh; dpkg-shlibdeps too finds the libraries of that processor), and prints its
+# path. The flags map the tree's folder to ".", so that no path of the build is left in the
+# programs.
 make_package() {
     (
         cd "$1"
-        export DEB_BUILD_MAINT_OPTIONS="hardening=+all reproducible=+all"
+        export DEB_BUILD_MAINT_OPTIONS="hardening=+all reproducible=+all" DEB_HOST_ARCH=$arch
         CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
         LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
         export CXXFLAGS LDFLAGS
-        cmake --preset release --fresh
+        cmake --preset "$preset" --fresh
         # Only the installed programs are built: the preset keeps cpack from building every test.
-        cmake --build --preset release --target worldcup-groups draw-odds draw-odds-manual
+        cmake --build --preset "$preset" --target worldcup-groups draw-odds draw-odds-manual
         rm -f "$dir"/*.deb
-        cd "$dir" && cpack -G DEB
+        cd "$dir" && cpack -G DEB -D CPACK_DEBIAN_PACKAGE_ARCHITECTURE="$arch"
     ) >&2
     local debs=("$1/$dir"/*.deb)
     [ ${#debs[@]} -eq 1 ] || fail "cpack made ${#debs[@]} packages: ${debs[*]}"
@@ -152,7 +167,7 @@ EOF
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = worldcup-groups ] || fail "Package: $(field Package)"
-[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
+[ "$(field Architecture)" = "$arch" ] ||
     fail "Architecture: $(field Architecture)"
 [ "$(field Section)" = x11 ] || fail "Section: $(field Section)"
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
@@ -229,7 +244,7 @@ start_draw_and_exit() {
     [ "$status" -eq 0 ] || fail "$* ended with status $status"
     echo "package: $* showed its main window, drew and ended by Exit"
 }
-start_draw_and_exit "$unpacked/bin/worldcup-groups"
+start_draw_and_exit "${run[@]}" "$unpacked/bin/worldcup-groups"
 
 # The package again, from a copy of the tree in another folder, deeper, later, in another time
 # zone. Where the two differ, the files that differ are named: the packages' own members, the

@@ -51,6 +51,25 @@ COLOUR_SCHEME_PACKAGES=(qt6ct xvfb xauth)
 # Depends, the package and desktop-entry checkers, and a virtual display with a clicking hand.
 PACKAGE_PACKAGES=(dpkg-dev file lintian appstream xvfb xdotool)
 
+# What building for arm64 on this machine and running its tests under emulation needs: Debian's
+# cross compiler, qemu's emulator of an arm64 Linux process, and the arm64 libraries the program
+# links, installed beside this machine's own (Multi-Arch). With Debian's arm64 C library in its
+# usual folders, qemu-aarch64 runs an arm64 program as it stands, without a folder of arm64
+# libraries of its own (-L). Qt's code generators (moc, rcc, uic) are this machine's own.
+ARM64_PACKAGES=(crossbuild-essential-arm64 qemu-user qt6-base-dev:arm64 libxcb1-dev:arm64)
+
+# Installs ARM64_PACKAGES where missing, first letting dpkg take packages built for arm64.
+install_arm64() {
+    if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        if [ "$(id -u)" -ne 0 ]; then
+            echo "Packages for arm64 are not enabled: as root, dpkg --add-architecture arm64" >&2
+            exit 1
+        fi
+        dpkg --add-architecture arm64
+    fi
+    install_missing "${ARM64_PACKAGES[@]}"
+}
+
 # The release this machine runs, by its code name (bookworm, trixie, forky ...).
 RELEASE=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 
