@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds for arm64 (aarch64) on a Debian machine of another processor, with Debian's cross
 # compiler (crossbuild-essential-arm64) and the arm64 libraries installed beside the machine's own
 # (dpkg --add-architecture arm64, then qt6-base-dev:arm64 ...): scripts/packages.sh, install_arm64.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # draw-odds writes the same CSV for a seed on every processor: for each seed below, the CSV of
 # 2000 draws on one thread must have the SHA-256 written beside it, which every build gives alike
 # (plain x86-64, x86-64-v3 and arm64). Run by CTest with DRAW_ODDS, the tool, and EMULATOR, what
