@@ -5,16 +5,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-install_missing "${BUILD_PACKAGES[@]}" "${COLOUR_SCHEME_PACKAGES[@]}"
-
-configure_and_build dev
-cmake --build build --target screenshots
+check_needs "${COLOUR_SCHEME_PACKAGES[@]}"
+check_build
+cmake --build "$BUILD_TREE" --target screenshots
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 draw() { # draw FOLDER [VARIABLE=VALUE...]: the windows' pictures, drawn with the variables given
     local folder=$1
     shift
-    env "$@" xvfb-run -a -s "-screen 0 1280x1024x24" build/screenshots "$folder"
+    env "$@" xvfb-run -a -s "-screen 0 1280x1024x24" "$BUILD_TREE/screenshots" "$folder"
 }
 draw "$shots/default"
 for scheme in darker dusk; do

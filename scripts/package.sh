@@ -25,9 +25,10 @@ case "${1:-}" in
         exit 2
         ;;
 esac
-install_missing "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+check_needs "${PACKAGE_PACKAGES[@]}"
 if $clean_root; then
     [ "$(id -u)" -eq 0 ] || fail "--clean-root makes a Debian root with debootstrap: run it as root"
+    check_needs debootstrap
 fi
 
 dir=build-release

@@ -1,38 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the format, builds, and runs every check: the names a screen
-# reader speaks, read from outside; a typical run with the Orca screen reader, checking what it
-# speaks; stacking and activation under three real window managers; every window under dark
-# colour schemes; the team search fuzzed; the windows under valgrind; then the whole suite, plain
-# and again under ASan and UBSan; the Debian package, also installed into a fresh Debian root; and
-# the draws that run on several threads under TSan.
+# The test command: installs everything every check needs, checks the format, and runs the
+# workflows of CMakePresets.json, each of which configures, builds and tests its preset once: dev
+# (every suite and every check from outside: the accessibility tree, Orca, the window managers,
+# the colour schemes, the Wayland-only session, valgrind, and the Debian package, as root also
+# installed into a fresh Debian root), asan (the suites under ASan and UBSan), tsan (the suites
+# that run on several threads, under TSan) and fuzz (the fuzz targets' short runs). Everything
+# being installed, a test skipped fails the command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-install_missing "${BUILD_PACKAGES[@]}" "${FORMAT_PACKAGES[@]}"
+managers=()
+for manager in "${!MANAGER_PACKAGES[@]}"; do
+    read -ra packages <<< "${MANAGER_PACKAGES[$manager]}"
+    managers+=("${packages[@]}")
+done
+install_missing "${BUILD_PACKAGES[@]}" "${FORMAT_PACKAGES[@]}" "${ACCESSIBILITY_PACKAGES[@]}" \
+    "${SCREEN_READER_PACKAGES[@]}" "${WINDOW_MANAGER_PACKAGES[@]}" "${managers[@]}" \
+    "${COLOUR_SCHEME_PACKAGES[@]}" "${WAYLAND_PACKAGES[@]}" "${MEMORY_PACKAGES[@]}" \
+    "${PACKAGE_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" debootstrap
 
 # Every C++ file is formatted as .clang-format says; clang-format -i FILE mends one that is not.
 find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror
 
-configure_and_build dev
-bash scripts/accessibility.sh
-bash scripts/screenreader.sh
-bash scripts/window-managers.sh
-bash scripts/colour-schemes.sh
-bash scripts/fuzz.sh
-bash scripts/valgrind.sh
-
-ctest --preset dev
-# The clean Debian root takes root and the network; without root only the package is checked.
-if [ "$(id -u)" -eq 0 ]; then
-    bash scripts/package.sh --clean-root
-else
-    bash scripts/package.sh
-fi
-
-configure_and_build asan
-ctest --preset asan
-
-# Only the draws run on more than one thread: the engine's own tests and the simulation's.
-configure_and_build tsan
-ctest --preset tsan
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+for preset in dev asan tsan fuzz; do
+    cmake --workflow --preset "$preset" | tee "$log"
+    if grep -q '^The following tests did not run:' "$log"; then
+        echo "test: the $preset tests above did not all run, although everything is installed" >&2
+        exit 1
+    fi
+done

@@ -1,18 +1,22 @@
 #!/usr/bin/python3
 """Walks the program's windows from outside, as a screen reader does, through the desktop's
 accessibility bus, and checks the names it would speak along a typical run: the title card, the
-draw, Sweden's group, a search, the knockout pairings and Exit.
+draw, Sweden's group, a search, the knockout pairings and Exit; and that the program writes
+nothing on its standard error.
 
-Usage: env -u DISPLAY -u WAYLAND_DISPLAY dbus-run-session -- accessibility_check.py PROGRAM
+Usage: env -u DISPLAY -u WAYLAND_DISPLAY dbus-run-session -- accessibility_check.py [--wayland] PROGRAM
 It starts the program on a virtual display of its own (Xvfb) and reads it through the accessibility
 bus of the session bus it runs in; run without DISPLAY, so that this bus is not the one of the
-desktop the command was typed on. Prints one line per check and ends with 'N passed, N failed';
-exits non-zero on any failure.
+desktop the command was typed on. With --wayland the display is a Wayland session without X11:
+mutter with a virtual monitor and no screen, in XDG_RUNTIME_DIR, and the program runs on Qt's
+Wayland platform, which it picks itself there. Prints one line per check and ends with
+'N passed, N failed'; exits non-zero on any failure.
 """
 
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -120,7 +124,21 @@ def start_display():
     if not number:
         server.wait()
         raise RuntimeError("Xvfb did not start")
-    return server, ":" + number
+    return server, {"DISPLAY": ":" + number, "QT_QPA_PLATFORM": "xcb"}
+
+
+def start_wayland():
+    """mutter as a Wayland compositor without a screen and without X11, on a socket of its own."""
+    socket = f"wayland-check-{os.getpid()}"
+    server = subprocess.Popen(["mutter", "--wayland", "--headless", "--no-x11", "--virtual-monitor",
+                               "1280x1024", "--wayland-display", socket],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    path = os.path.join(os.environ["XDG_RUNTIME_DIR"], socket)
+    if not wait_for(lambda: os.path.exists(path) or server.poll() is not None, 30) or server.poll() is not None:
+        server.kill()
+        server.wait()
+        raise RuntimeError("mutter did not start")
+    return server, {"WAYLAND_DISPLAY": socket}
 
 
 def on_bus(program):
@@ -131,14 +149,16 @@ def on_bus(program):
 
 
 def main():
-    if len(sys.argv) != 2:
+    wayland = sys.argv[1:2] == ["--wayland"]
+    arguments = sys.argv[2:] if wayland else sys.argv[1:]
+    if len(arguments) != 1:
         print(__doc__, file=sys.stderr)
         return 2
     check = Check()
-    server, display = start_display()
-    environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    program = subprocess.Popen([sys.argv[1]], env=environment)
+    server, display = start_wayland() if wayland else start_display()
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **display)
+    standard_error = tempfile.TemporaryFile()
+    program = subprocess.Popen(arguments, env=environment, stderr=standard_error)
     try:
         app = wait_for(lambda: on_bus(program), 20)
         if not check("the program shows up on the accessibility bus", app not in (None, "ended"),
@@ -230,6 +250,9 @@ def main():
             program.wait()
         server.terminate()
         server.wait()
+        standard_error.seek(0)
+        written = standard_error.read().decode(errors="replace")
+        check("the program writes nothing on standard error", not written, written)
         print(f"{check.passed} passed, {check.failed} failed")
     return 1 if check.failed else 0
 

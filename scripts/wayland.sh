@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds into build/ (or, as a CTest test, takes the tree built), and
+# runs the program on a session with Wayland only, as on a desktop without X11: GNOME's compositor,
+# mutter, with a virtual monitor and neither a screen nor XWayland, and no DISPLAY, so that the
+# program runs on Qt's Wayland platform. Through the accessibility bus the check goes along a
+# typical run (the draw, Sweden's group, a search, the knockout pairs, Exit) as
+# scripts/accessibility.sh does on X11; the program must write nothing on its standard error.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+check_needs "${WAYLAND_PACKAGES[@]}"
+check_build
+
+# A folder of its own for the compositor's socket, which a user's session keeps in
+# XDG_RUNTIME_DIR; a session bus of its own, which starts the accessibility bus.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+timeout 120 env -u DISPLAY -u WAYLAND_DISPLAY -u AT_SPI_BUS_ADDRESS -u QT_QPA_PLATFORM \
+    XDG_RUNTIME_DIR="$runtime" dbus-run-session -- \
+    /usr/bin/python3 tests/accessibility_check.py --wayland "$BUILD_TREE/worldcup-groups"
