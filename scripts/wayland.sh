@@ -11,10 +11,7 @@ source scripts/packages.sh
 check_needs "${WAYLAND_PACKAGES[@]}"
 check_build
 
-# A folder of its own for the compositor's socket, which a user's session keeps in
-# XDG_RUNTIME_DIR; a session bus of its own, which starts the accessibility bus.
-runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
+# A session bus of its own, which starts the accessibility bus; the check starts the compositor.
 timeout 120 env -u DISPLAY -u WAYLAND_DISPLAY -u AT_SPI_BUS_ADDRESS -u QT_QPA_PLATFORM \
-    XDG_RUNTIME_DIR="$runtime" dbus-run-session -- \
-    /usr/bin/python3 tests/accessibility_check.py --wayland "$BUILD_TREE/worldcup-groups"
+    dbus-run-session -- /usr/bin/python3 tests/accessibility_check.py --wayland \
+    "$BUILD_TREE/worldcup-groups"

@@ -8,8 +8,8 @@ Usage: env -u DISPLAY -u WAYLAND_DISPLAY dbus-run-session -- accessibility_check
 It starts the program on a virtual display of its own (Xvfb) and reads it through the accessibility
 bus of the session bus it runs in; run without DISPLAY, so that this bus is not the one of the
 desktop the command was typed on. With --wayland the display is a Wayland session without X11:
-mutter with a virtual monitor and no screen, in XDG_RUNTIME_DIR, and the program runs on Qt's
-Wayland platform, which it picks itself there. Prints one line per check and ends with
+mutter with a virtual monitor and no screen, and the program runs on Qt's Wayland platform, which
+it picks itself there. Either has a runtime folder of its own, as a user's session has. Prints one line per check and ends with
 'N passed, N failed'; exits non-zero on any failure.
 """
 
@@ -127,13 +127,15 @@ def start_display():
     return server, {"DISPLAY": ":" + number, "QT_QPA_PLATFORM": "xcb"}
 
 
-def start_wayland():
-    """mutter as a Wayland compositor without a screen and without X11, on a socket of its own."""
-    socket = f"wayland-check-{os.getpid()}"
+def start_wayland(runtime):
+    """mutter as a Wayland compositor without a screen and without X11, its socket in the runtime
+    folder given."""
+    socket = "wayland-0"
     server = subprocess.Popen(["mutter", "--wayland", "--headless", "--no-x11", "--virtual-monitor",
                                "1280x1024", "--wayland-display", socket],
+                              env=dict(os.environ, XDG_RUNTIME_DIR=runtime),
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    path = os.path.join(os.environ["XDG_RUNTIME_DIR"], socket)
+    path = os.path.join(runtime, socket)
     if not wait_for(lambda: os.path.exists(path) or server.poll() is not None, 30) or server.poll() is not None:
         server.kill()
         server.wait()
@@ -155,8 +157,10 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     check = Check()
-    server, display = start_wayland() if wayland else start_display()
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **display)
+    runtime = tempfile.TemporaryDirectory()
+    server, display = start_wayland(runtime.name) if wayland else start_display()
+    environment = dict(os.environ, XDG_RUNTIME_DIR=runtime.name, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       **display)
     standard_error = tempfile.TemporaryFile()
     program = subprocess.Popen(arguments, env=environment, stderr=standard_error)
     try:
@@ -165,6 +169,9 @@ def main():
                      f"the program ended with {program.returncode}" if app == "ended" else ""):
             return 1
         check("the program is named worldcup-groups", app.name == "worldcup-groups", app.name)
+        if wayland:
+            with open(f"/proc/{program.pid}/maps") as mapped:
+                check("the program runs on Qt's Wayland platform", "libQt6WaylandClient" in mapped.read())
 
         card = window(app, MAIN_TITLE + ", title card")
         if check("the title card is named", card is not None):
