@@ -73,6 +73,13 @@ FORMAT_PACKAGES=(clang-format)
 # runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 
+# Everything the checks need, which the test command installs so that none is skipped; debootstrap
+# makes the fresh Debian root the package is installed into.
+read -ra EVERY_CHECK_PACKAGES <<< "${BUILD_PACKAGES[*]} ${FORMAT_PACKAGES[*]} \
+    ${ACCESSIBILITY_PACKAGES[*]} ${SCREEN_READER_PACKAGES[*]} ${WINDOW_MANAGER_PACKAGES[*]} \
+    ${MANAGER_PACKAGES[*]} ${COLOUR_SCHEME_PACKAGES[*]} ${WAYLAND_PACKAGES[*]} \
+    ${MEMORY_PACKAGES[*]} ${PACKAGE_PACKAGES[*]} ${FUZZ_PACKAGES[*]} debootstrap"
+
 # Configures and builds with the preset $1 of CMakePresets.json: dev into build/, the others into
 # build-<preset>/.
 configure_and_build() {

@@ -9,15 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-managers=()
-for manager in "${!MANAGER_PACKAGES[@]}"; do
-    read -ra packages <<< "${MANAGER_PACKAGES[$manager]}"
-    managers+=("${packages[@]}")
-done
-install_missing "${BUILD_PACKAGES[@]}" "${FORMAT_PACKAGES[@]}" "${ACCESSIBILITY_PACKAGES[@]}" \
-    "${SCREEN_READER_PACKAGES[@]}" "${WINDOW_MANAGER_PACKAGES[@]}" "${managers[@]}" \
-    "${COLOUR_SCHEME_PACKAGES[@]}" "${WAYLAND_PACKAGES[@]}" "${MEMORY_PACKAGES[@]}" \
-    "${PACKAGE_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" debootstrap
+install_missing "${EVERY_CHECK_PACKAGES[@]}"
 
 # Every C++ file is formatted as .clang-format says; clang-format -i FILE mends one that is not.
 find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
@@ -26,7 +18,9 @@ find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 for preset in dev asan tsan fuzz; do
+    start=$SECONDS
     cmake --workflow --preset "$preset" | tee "$log"
+    echo "test: the $preset workflow took $((SECONDS - start)) s"
     if grep -q '^The following tests did not run:' "$log"; then
         echo "test: the $preset tests above did not all run, although everything is installed" >&2
         exit 1

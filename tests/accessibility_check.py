@@ -117,14 +117,15 @@ def start_display():
     """A virtual display whose number the X server picks itself, free of races with others."""
     read, write = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+                               "-nolisten", "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
     os.close(write)
     with os.fdopen(read) as announced:
         number = announced.readline().strip()
     if not number:
         server.wait()
         raise RuntimeError("Xvfb did not start")
-    return server, {"DISPLAY": ":" + number, "QT_QPA_PLATFORM": "xcb"}
+    return server, ":" + number
 
 
 def start_wayland(runtime):
@@ -140,7 +141,7 @@ def start_wayland(runtime):
         server.kill()
         server.wait()
         raise RuntimeError("mutter did not start")
-    return server, {"WAYLAND_DISPLAY": socket}
+    return server, socket
 
 
 def on_bus(program):
@@ -158,9 +159,14 @@ def main():
         return 2
     check = Check()
     runtime = tempfile.TemporaryDirectory()
-    server, display = start_wayland(runtime.name) if wayland else start_display()
+    if wayland:
+        server, socket = start_wayland(runtime.name)
+        platform = {"WAYLAND_DISPLAY": socket}
+    else:
+        server, display = start_display()
+        platform = {"DISPLAY": display, "QT_QPA_PLATFORM": "xcb"}
     environment = dict(os.environ, XDG_RUNTIME_DIR=runtime.name, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       **display)
+                       **platform)
     standard_error = tempfile.TemporaryFile()
     program = subprocess.Popen(arguments, env=environment, stderr=standard_error)
     try:
