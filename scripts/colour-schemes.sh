@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs what is missing, builds, and draws every window as desktops with another look would have
+# Installs what is missing, builds (or, as a CTest test, takes the tree built), and draws every window as desktops with another look would have
 # the program drawn: under qt6ct's dark colour schemes, and under the widget styles a desktop may
 # ask for (Qt's Windows; Adwaita and Adwaita-Dark, which GNOME users install; Breeze and KDE
 # Plasma's platform theme, where the release has their Qt 6 builds). Each picture must be the same
@@ -12,10 +12,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-install_missing "${BUILD_PACKAGES[@]}" "${COLOUR_SCHEME_PACKAGES[@]}" "${STYLE_PACKAGES[@]}"
-
-configure_and_build dev
-cmake --build build --target screenshots
+check_needs "${COLOUR_SCHEME_PACKAGES[@]}" "${STYLE_PACKAGES[@]}"
+check_build
+cmake --build "$BUILD_TREE" --target screenshots
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 
@@ -24,7 +23,7 @@ trap 'rm -rf "$shots"' EXIT
 draw() {
     local look=$1 style=$2 said
     shift 2
-    said=$(env "$@" xvfb-run -a -s "-screen 0 1280x1024x24" build/screenshots "$shots/$look")
+    said=$(env "$@" xvfb-run -a -s "-screen 0 1280x1024x24" "$BUILD_TREE/screenshots" "$shots/$look")
     if [ "$said" != "desktop style: $style" ]; then
         echo "colour-schemes: the desktop of $look asked for no style $style ($said)" >&2
         exit 1

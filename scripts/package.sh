@@ -45,7 +45,7 @@ case "${1:-} ${2:-}" in
         exit 2
         ;;
 esac
-install_missing "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+check_needs "${PACKAGE_PACKAGES[@]}"
 # A package for another processor is cross-built and its program run under emulation.
 preset=release
 run=()
@@ -56,6 +56,7 @@ if [ "$arch" != "$(dpkg --print-architecture)" ]; then
 fi
 if $clean_root; then
     [ "$(id -u)" -eq 0 ] || fail "--clean-root makes a Debian root with debootstrap: run it as root"
+    check_needs debootstrap
 fi
 
 # The newest release in the release notes: its version and date.
@@ -115,7 +116,7 @@ if $source; then
     offline=()
     [ "$(id -u)" -ne 0 ] || offline=(unshare --net)
     (cd "$scratch/unpacked/$name" && "${offline[@]}" bash -c '
-        cmake --preset dev && cmake --build --preset dev && ctest --preset dev -R "^tst_"')
+        cmake --preset dev && cmake --build --preset dev && ctest --preset dev -L "engine|odds|windows"')
     echo "package: $name.tar.xz, unpacked without git and offline, builds and passes its suites"
     exit 0
 fi

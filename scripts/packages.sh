@@ -2,18 +2,26 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the Debian packages given as arguments that are not installed yet.
-# Sourced by the project's scripts; needs root when something is missing.
+# Sourced by the project's scripts.
+
 # installed PACKAGE: whether the Debian package is installed.
 installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
 }
 
-install_missing() {
-    local missing=() package
+# missing_packages PACKAGE...: the packages given that are not installed, one a line.
+missing_packages() {
+    local package
     for package in "$@"; do
-        installed "$package" || missing+=("$package")
+        installed "$package" || echo "$package"
     done
+}
+
+# Installs the Debian packages given as arguments that are not installed yet; needs root when
+# something is missing.
+install_missing() {
+    local missing
+    mapfile -t missing < <(missing_packages "$@")
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
         echo "Missing Debian packages, install them as root: apt-get install ${missing[*]}" >&2
@@ -35,9 +43,17 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fontconfig 
 # session bus with the accessibility bus on it, and Debian's Python bindings to that bus.
 ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi)
 
-# What running the program under real window managers needs: a virtual display, clicks and
-# property reads from outside, a session bus for KWin, and the managers themselves.
-WINDOW_MANAGER_PACKAGES=(xvfb xauth x11-utils xdotool dbus openbox kwin-x11 kwin-style-breeze xfwm4)
+# What running the program under a real window manager needs: a virtual display, clicks and
+# property reads from outside, and a session bus for KWin and mutter; then each manager, by the
+# name the check gives it, and the packages it comes in.
+WINDOW_MANAGER_PACKAGES=(xvfb xauth x11-utils xdotool dbus)
+declare -A MANAGER_PACKAGES=([openbox]=openbox [kwin]="kwin-x11 kwin-style-breeze" [xfwm4]=xfwm4
+    [mutter]=mutter)
+
+# What running the program on a session with Wayland only needs: a compositor that can run without
+# a screen and without X11 (mutter), Qt's Wayland platform, and what reading the windows from
+# outside needs.
+WAYLAND_PACKAGES=(mutter qt6-wayland dbus at-spi2-core python3-pyatspi)
 
 # What running the program with a real screen reader needs besides: Orca, and xdotool to press
 # the keys.
@@ -46,6 +62,9 @@ SCREEN_READER_PACKAGES=(orca xdotool)
 # What drawing the windows under the dark colour schemes of qt6ct, the Qt settings tool of desktops
 # other than KDE, needs: the tool and a virtual display.
 COLOUR_SCHEME_PACKAGES=(qt6ct xvfb xauth)
+
+# What running the windows under valgrind's memcheck needs.
+MEMORY_PACKAGES=(valgrind)
 
 # What making the Debian package and checking it needs: dpkg-shlibdeps and file for CPack's
 # Depends, the package and desktop-entry checkers, and a virtual display with a clicking hand.
@@ -88,11 +107,50 @@ FORMAT_PACKAGES=(clang-format reuse)
 # runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 
+# Everything the checks need, which the test command installs so that none is skipped; debootstrap
+# makes the fresh Debian root the package is installed into.
+read -ra EVERY_CHECK_PACKAGES <<< "${BUILD_PACKAGES[*]} ${FORMAT_PACKAGES[*]} \
+    ${ACCESSIBILITY_PACKAGES[*]} ${SCREEN_READER_PACKAGES[*]} ${WINDOW_MANAGER_PACKAGES[*]} \
+    ${MANAGER_PACKAGES[*]} ${COLOUR_SCHEME_PACKAGES[*]} ${STYLE_PACKAGES[*]} ${WAYLAND_PACKAGES[*]} \
+    ${MEMORY_PACKAGES[*]} ${PACKAGE_PACKAGES[*]} ${FUZZ_PACKAGES[*]} debootstrap"
+
 # Configures and builds with the preset $1 of CMakePresets.json: dev into build/, the others into
 # build-<preset>/.
 configure_and_build() {
     cmake --preset "$1"
     cmake --build --preset "$1"
+}
+
+# check_needs PACKAGE...: the first step of a check in scripts/. Run by hand, the check installs
+# what is missing. Run as a CTest test, which names the tree it was built in in BUILD_TREE, it
+# installs nothing: without one of the packages it says which, also into the file SKIP_NOTE names,
+# which CTest prints after the run, and ends with 77, which CTest reports as skipped.
+check_needs() {
+    if [ -z "${BUILD_TREE:-}" ]; then
+        install_missing "${BUILD_PACKAGES[@]}" "$@"
+        return
+    fi
+    local missing
+    mapfile -t missing < <(missing_packages "$@")
+    [ ${#missing[@]} -eq 0 ] || skip_check "needs ${missing[*]} (apt-get install ${missing[*]})"
+}
+
+# skip_check REASON: ends a check that cannot run here, as skipped, and says why.
+skip_check() {
+    echo "Skipped: $1"
+    if [ -n "${SKIP_NOTE:-}" ]; then
+        mkdir -p "$(dirname "$SKIP_NOTE")"
+        echo "$1" > "$SKIP_NOTE"
+    fi
+    exit 77
+}
+
+# check_build: the tree a check in scripts/ runs, in BUILD_TREE: the one CTest names, or, run by
+# hand, the preset dev built into build/.
+check_build() {
+    [ -n "${BUILD_TREE:-}" ] && return
+    configure_and_build dev
+    BUILD_TREE=$PWD/build
 }
 
 # make_root RELEASE FOLDER: a fresh minimal Debian of the release given in FOLDER, from the mirror

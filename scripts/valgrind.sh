@@ -10,9 +10,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-install_missing "${BUILD_PACKAGES[@]}" valgrind
-
-configure_and_build dev
+check_needs "${MEMORY_PACKAGES[@]}"
+check_build
 QT_QPA_PLATFORM=offscreen MONKEY_STEPS=500 valgrind --error-exitcode=1 --leak-check=full \
     --suppressions=tests/valgrind.supp \
-    --show-leak-kinds=definite --errors-for-leak-kinds=definite build/tests/tst_monkey
+    --show-leak-kinds=definite --errors-for-leak-kinds=definite "$BUILD_TREE/tests/tst_monkey"

@@ -6,18 +6,22 @@
 
 """Walks the program's windows from outside, as a screen reader does, through the desktop's
 accessibility bus, and checks the names it would speak along a typical run: the title card, the
-draw, Sweden's group, a search, the knockout pairings and Exit.
+draw, Sweden's group, a search, the knockout pairings and Exit; and that the program writes
+nothing on its standard error.
 
-Usage: env -u DISPLAY -u WAYLAND_DISPLAY dbus-run-session -- accessibility_check.py PROGRAM
+Usage: env -u DISPLAY -u WAYLAND_DISPLAY dbus-run-session -- accessibility_check.py [--wayland] PROGRAM
 It starts the program on a virtual display of its own (Xvfb) and reads it through the accessibility
 bus of the session bus it runs in; run without DISPLAY, so that this bus is not the one of the
-desktop the command was typed on. Prints one line per check and ends with 'N passed, N failed';
-exits non-zero on any failure.
+desktop the command was typed on. With --wayland the display is a Wayland session without X11:
+mutter with a virtual monitor and no screen, and the program runs on Qt's Wayland platform, which
+it picks itself there. Either has a runtime folder of its own, as a user's session has. Prints one line per check and ends with
+'N passed, N failed'; exits non-zero on any failure.
 """
 
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -118,7 +122,8 @@ def start_display():
     """A virtual display whose number the X server picks itself, free of races with others."""
     read, write = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+                               "-nolisten", "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
     os.close(write)
     with os.fdopen(read) as announced:
         number = announced.readline().strip()
@@ -126,6 +131,22 @@ def start_display():
         server.wait()
         raise RuntimeError("Xvfb did not start")
     return server, ":" + number
+
+
+def start_wayland(runtime):
+    """mutter as a Wayland compositor without a screen and without X11, its socket in the runtime
+    folder given."""
+    socket = "wayland-0"
+    server = subprocess.Popen(["mutter", "--wayland", "--headless", "--no-x11", "--virtual-monitor",
+                               "1280x1024", "--wayland-display", socket],
+                              env=dict(os.environ, XDG_RUNTIME_DIR=runtime),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    path = os.path.join(runtime, socket)
+    if not wait_for(lambda: os.path.exists(path) or server.poll() is not None, 30) or server.poll() is not None:
+        server.kill()
+        server.wait()
+        raise RuntimeError("mutter did not start")
+    return server, socket
 
 
 def on_bus(program):
@@ -136,20 +157,32 @@ def on_bus(program):
 
 
 def main():
-    if len(sys.argv) != 2:
+    wayland = sys.argv[1:2] == ["--wayland"]
+    arguments = sys.argv[2:] if wayland else sys.argv[1:]
+    if len(arguments) != 1:
         print(__doc__, file=sys.stderr)
         return 2
     check = Check()
-    server, display = start_display()
-    environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    program = subprocess.Popen([sys.argv[1]], env=environment)
+    runtime = tempfile.TemporaryDirectory()
+    if wayland:
+        server, socket = start_wayland(runtime.name)
+        platform = {"WAYLAND_DISPLAY": socket}
+    else:
+        server, display = start_display()
+        platform = {"DISPLAY": display, "QT_QPA_PLATFORM": "xcb"}
+    environment = dict(os.environ, XDG_RUNTIME_DIR=runtime.name, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       **platform)
+    standard_error = tempfile.TemporaryFile()
+    program = subprocess.Popen(arguments, env=environment, stderr=standard_error)
     try:
         app = wait_for(lambda: on_bus(program), 20)
         if not check("the program shows up on the accessibility bus", app not in (None, "ended"),
                      f"the program ended with {program.returncode}" if app == "ended" else ""):
             return 1
         check("the program is named worldcup-groups", app.name == "worldcup-groups", app.name)
+        if wayland:
+            with open(f"/proc/{program.pid}/maps") as mapped:
+                check("the program runs on Qt's Wayland platform", "libQt6WaylandClient" in mapped.read())
 
         card = window(app, MAIN_TITLE + ", title card")
         if check("the title card is named", card is not None):
@@ -235,6 +268,9 @@ def main():
             program.wait()
         server.terminate()
         server.wait()
+        standard_error.seek(0)
+        written = standard_error.read().decode(errors="replace")
+        check("the program writes nothing on standard error", not written, written)
         print(f"{check.passed} passed, {check.failed} failed")
     return 1 if check.failed else 0
 

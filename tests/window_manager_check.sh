@@ -5,7 +5,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs the program twice on the X display it is given, under the window manager named (openbox,
-# kwin or xfwm4), with real clicks (xdotool), and reads from outside (xprop) what the window
+# kwin, xfwm4 or mutter), with real clicks (xdotool), and reads from outside (xprop) what the window
 # manager makes of it: at start the main window lies above the title card and is active, the card
 # has no title bar and no taskbar or pager entry; once the card has gone, and after "Show all
 # groups" and "Close window", each clicked while the other secondary window is open, the main
@@ -76,6 +76,8 @@ start_manager() {
     openbox) openbox >>"$log" 2>&1 & ;;
     kwin) env -u QT_QPA_PLATFORM KWIN_COMPOSE=N kwin_x11 >>"$log" 2>&1 & ;;
     xfwm4) xfwm4 --compositor=off >>"$log" 2>&1 & ;;
+    # GNOME's window manager, in its X11 mode, which composites always.
+    mutter) mutter --x11 --replace >>"$log" 2>&1 & ;;
     *) fail "unknown window manager" ;;
     esac
     wait_for 60 eval "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
