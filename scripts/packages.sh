@@ -111,8 +111,8 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 # makes the fresh Debian root the package is installed into.
 read -ra EVERY_CHECK_PACKAGES <<< "${BUILD_PACKAGES[*]} ${FORMAT_PACKAGES[*]} \
     ${ACCESSIBILITY_PACKAGES[*]} ${SCREEN_READER_PACKAGES[*]} ${WINDOW_MANAGER_PACKAGES[*]} \
-    ${MANAGER_PACKAGES[*]} ${COLOUR_SCHEME_PACKAGES[*]} ${STYLE_PACKAGES[*]} ${WAYLAND_PACKAGES[*]} \
-    ${MEMORY_PACKAGES[*]} ${PACKAGE_PACKAGES[*]} ${FUZZ_PACKAGES[*]} debootstrap"
+    ${MANAGER_PACKAGES[*]} ${COLOUR_SCHEME_PACKAGES[*]} ${STYLE_PACKAGES[*]} \
+    ${WAYLAND_PACKAGES[*]} ${MEMORY_PACKAGES[*]} ${PACKAGE_PACKAGES[*]} ${FUZZ_PACKAGES[*]} debootstrap"
 
 # Configures and builds with the preset $1 of CMakePresets.json: dev into build/, the others into
 # build-<preset>/.
