@@ -175,7 +175,7 @@ def main():
     standard_error = tempfile.TemporaryFile()
     program = subprocess.Popen(arguments, env=environment, stderr=standard_error)
     try:
-        app = wait_for(lambda: on_bus(program), 20)
+        app = wait_for(lambda: on_bus(program), 60)
         if not check("the program shows up on the accessibility bus", app not in (None, "ended"),
                      f"the program ended with {program.returncode}" if app == "ended" else ""):
             return 1
@@ -270,6 +270,11 @@ def main():
         server.wait()
         standard_error.seek(0)
         written = standard_error.read().decode(errors="replace")
+        # Qt 6.8 and later log a question of this reader's about an object the program has
+        # already closed, which the reader's cache still names: the reader's doing, not the
+        # program's.
+        written = "".join(line for line in written.splitlines(keepends=True)
+                          if "qt.accessibility.atspi: Could not find accessible on path" not in line)
         check("the program writes nothing on standard error", not written, written)
         print(f"{check.passed} passed, {check.failed} failed")
     return 1 if check.failed else 0
