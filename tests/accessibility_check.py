@@ -270,11 +270,14 @@ def main():
         server.wait()
         standard_error.seek(0)
         written = standard_error.read().decode(errors="replace")
-        # Qt 6.8 and later log a question of this reader's about an object the program has
-        # already closed, which the reader's cache still names: the reader's doing, not the
-        # program's.
+        # Two notes of Qt 6.8 and later that come from its peers, not from the program: a
+        # question of this reader's about an object the program has already closed, which the
+        # reader's cache still names; and the compositor's leave of the text input for a window
+        # already gone, when a window closes on Wayland.
+        peers = ("qt.accessibility.atspi: Could not find accessible on path",
+                 "qt.qpa.wayland.textinput: ")
         written = "".join(line for line in written.splitlines(keepends=True)
-                          if "qt.accessibility.atspi: Could not find accessible on path" not in line)
+                          if not any(note in line for note in peers))
         check("the program writes nothing on standard error", not written, written)
         print(f"{check.passed} passed, {check.failed} failed")
     return 1 if check.failed else 0
