@@ -5,9 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs what is missing, builds into build/ (or, as a CTest test, takes the tree built), and
-# checks from outside, through the
-# accessibility bus on a virtual display, the name a screen reader speaks for each control along a
-# typical run of the program.
+# checks from outside, through the accessibility bus on a virtual display, the name a screen reader
+# speaks for each control along a typical run of the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
