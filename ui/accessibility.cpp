@@ -72,7 +72,7 @@ protected:
 // value, unless the box gives the text of its value: what it shows, but for its name, which it
 // shows until a member is chosen. Qt gives an object's attributes from 6.8 on; Orca 43, with the
 // Qt 6.4 of Debian 12, needs none.
-class GroupBox : public BoxWithoutField, public QAccessibleAttributesInterface
+class GroupBoxInterface : public BoxWithoutField, public QAccessibleAttributesInterface
 {
 public:
     using BoxWithoutField::BoxWithoutField;
@@ -100,7 +100,7 @@ public:
     }
 };
 #else
-using GroupBox = BoxWithoutField;
+using GroupBoxInterface = BoxWithoutField;
 #endif
 
 // Qt's own interfaces fix the role by the class; this one takes the role the widget carries, and
@@ -114,7 +114,7 @@ QAccessibleInterface *interfaceByRole(const QString &, QObject *object)
     if (role.value<QAccessible::Role>() == QAccessible::Notification)
         return new ProgramNotification(widget);
     if (auto *box = qobject_cast<QComboBox *>(widget))
-        return new GroupBox(box);
+        return new GroupBoxInterface(box);
     return new QAccessibleWidget(widget, role.value<QAccessible::Role>());
 }
 
