@@ -83,6 +83,10 @@ dir=build-$preset
 scratch=$(mktemp -d)
 shopt -s nullglob
 cleanup() {
+    if [ -n "${making_root:-}" ]; then
+        kill -- -"$making_root" 2>/dev/null || true
+        wait "$making_root" 2>/dev/null || true
+    fi
     if [ -n "${root:-}" ]; then
         rm -rf --one-file-system "$root"
     fi
@@ -143,6 +147,14 @@ make_package() {
     [ ${#debs[@]} -eq 1 ] || fail "cpack made ${#debs[@]} packages: ${debs[*]}"
     echo "${debs[0]}"
 }
+# The fresh root is fetched and unpacked while the package builds, which leaves the network and
+# the disk mostly free; in a session of its own, so that a failure ends debootstrap with it.
+if $clean_root; then
+    root=$(mktemp -d /var/tmp/worldcup-groups-root.XXXXXX)
+    setsid bash -c 'source scripts/packages.sh && make_root "$@"' make_root "$RELEASE" "$root" \
+        > "$scratch/root.log" 2>&1 &
+    making_root=$!
+fi
 deb=$(make_package .)
 deb=${deb#./}
 
@@ -265,8 +277,11 @@ fi
 echo "package: built again in another folder, $deb is the same to the byte"
 
 $clean_root || exit 0
-root=$(mktemp -d /var/tmp/worldcup-groups-root.XXXXXX)
-make_root "$RELEASE" "$root"
+wait "$making_root" || {
+    cat "$scratch/root.log" >&2
+    fail "debootstrap could not make a fresh root of $RELEASE"
+}
+making_root=
 cp "$deb" "$root/tmp/"
 chroot "$root" apt-get install -y -q --no-install-recommends -o Dpkg::Use-Pty=0 \
     "/tmp/$(basename "$deb")"
