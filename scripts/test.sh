@@ -40,21 +40,22 @@ workflow() {
         exit 1
     fi
 }
-for preset in dev asan tsan fuzz; do
+# The engine and draw-odds are also built for x86-64-v3, whose processors fuse multiply and add,
+# and for arm64, cross-built, with the windows, and run under qemu-user: the same seeds draw the
+# same. WORKFLOWS names the workflows to run, all by default; .ci/run runs dev alone on its second
+# release.
+for preset in ${WORKFLOWS:-dev asan tsan fuzz x86-64-v3 arm64}; do
+    case $preset in
+        x86-64-v3)
+            # Its code runs only on a processor of that level or above (FMA, AVX2 ...).
+            /lib64/ld-linux-x86-64.so.2 --help 2>/dev/null | grep -q 'x86-64-v3 (supported' || {
+                echo "test: this processor cannot run x86-64-v3 code: that build is not tested" >&2
+                continue
+            }
+            ;;
+        arm64) install_arm64 ;;
+    esac
     workflow "$preset"
 done
-# The engine and draw-odds built for x86-64-v3, whose processors fuse multiply and add, and for
-# arm64, cross-built, with the windows, and run under qemu-user: the same seeds draw the same.
-# x86-64-v3 code runs only on a processor of that level or above (FMA, AVX2 ...).
-if /lib64/ld-linux-x86-64.so.2 --help 2>/dev/null | grep -q 'x86-64-v3 (supported'; then
-    workflow x86-64-v3
-else
-    echo "test: this processor cannot run x86-64-v3 code: that build is not tested" >&2
-fi
-# TEST_ARM64=no leaves arm64 out: .ci/run tests it on this machine's release, not on the second.
-if [ "${TEST_ARM64:-yes}" != no ]; then
-    install_arm64
-    workflow arm64
-fi
 # The source tarball of the last commit, a clone's: built unpacked, offline, in an empty folder.
 [ ! -e .git ] || bash scripts/package.sh --source
