@@ -7,10 +7,14 @@
 # a line "## VERSION (YYYY-MM-DD)", newest first, and its changes are the "- " items under it,
 # continued on lines indented by two spaces; every other line is for the file's readers only.
 # Reads NEWS.md into NEWS_VERSIONS, and for each version NEWS_DATE_<version> and the list
-# NEWS_CHANGES_<version>, whose items keep their line breaks.
+# NEWS_CHANGES_<version>, whose items keep their line breaks. Run as a script,
+# cmake -P packaging/news.cmake, it prints the newest release's version and date: "3.0 2026-12-13".
 
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/NEWS.md)
-file(READ ${PROJECT_SOURCE_DIR}/NEWS.md news)
+set(news_file ${CMAKE_CURRENT_LIST_DIR}/../NEWS.md)
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${news_file})
+endif()
+file(READ ${news_file} news)
 # CMake's lists give [, ] and ; a meaning: while the notes are read as lists of lines and of
 # changes, control characters stand in for them, and news_text() puts them back.
 string(ASCII 28 news_semicolon)
@@ -45,16 +49,20 @@ foreach(line IN LISTS news)
     endif()
 endforeach()
 
-list(GET NEWS_VERSIONS 0 newest)
-if(NOT newest STREQUAL PROJECT_VERSION)
-    message(FATAL_ERROR "NEWS.md's newest release is ${newest}, not ${PROJECT_VERSION}: "
-                        "write the notes of ${PROJECT_VERSION} at its top")
-endif()
 foreach(version IN LISTS NEWS_VERSIONS)
     if(NOT NEWS_CHANGES_${version})
         message(FATAL_ERROR "NEWS.md tells no changes for ${version}")
     endif()
 endforeach()
+list(GET NEWS_VERSIONS 0 newest)
+if(CMAKE_SCRIPT_MODE_FILE)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${newest} ${NEWS_DATE_${newest}}")
+    return()
+endif()
+if(NOT newest STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "NEWS.md's newest release is ${newest}, not ${PROJECT_VERSION}: "
+                        "write the notes of ${PROJECT_VERSION} at its top")
+endif()
 
 # The metainfo's <release> elements, each with its changes as a list.
 function(news_metainfo_releases out)

@@ -60,7 +60,7 @@ if $clean_root; then
 fi
 
 # The newest release in the release notes: its version and date.
-newest_release() { sed -n 's/^## \([^ ]*\) (\([0-9-]*\))$/\1 \2/p' NEWS.md | head -1; }
+newest_release() { cmake -P packaging/news.cmake; }
 # The time every file of the package and the tarball carries, and the date of draw-odds' manual
 # page: the time of the last commit; in a source tarball, which has no git, the same time kept in
 # its file source-date-epoch; in a copy of the tree with neither, the newest release's date.
@@ -70,7 +70,9 @@ source_date_epoch() {
     elif [ -e source-date-epoch ]; then
         cat source-date-epoch
     else
-        date -u -d "$(newest_release | cut -d' ' -f2)" +%s
+        local release
+        release=$(newest_release)
+        date -u -d "${release#* }" +%s
     fi
 }
 # The same bytes whoever makes them: the files' times, the modes of the folders CPack makes, and
@@ -98,8 +100,8 @@ trap cleanup EXIT
 if $source; then
     install_missing git xz-utils
     [ -e .git ] || fail "--source packs the last commit of a git clone, and this tree has none"
-    read -r version _ < <(newest_release)
-    name=worldcup-groups-$version
+    release=$(newest_release)
+    name=worldcup-groups-${release% *}
     # The committed files only, without .git, builds or untracked files, and the time of the
     # commit for a build of the tarball; packed in name order, with the commit's time, root as
     # owner and the modes git gives, and compressed on one thread, which splits the stream alike
