@@ -12,7 +12,7 @@
 # another time zone: the two packages must be the same to the byte, or it fails naming the files
 # that differ.
 #
-# With --clean-root (as root, with the network; about three minutes more) it then proves that
+# With --clean-root (as root, with the network; about a minute more) it then proves that
 # Depends is complete: it makes a fresh minimal root of this machine's Debian release with
 # debootstrap, installs the package there with apt, which brings only what the package depends
 # on, and runs the same start, draw and Exit there, on a virtual display of this machine.
