@@ -215,17 +215,25 @@ desktop-file-validate "$unpacked/share/applications/$id.desktop"
 # asking for it there.
 lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$deb"
 
-# A virtual display for the program; the X server picks its own number, free of races with
-# others. It takes any local client, also one in a chroot, which reaches it by its socket.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$scratch/display" 2> /dev/null &
-xvfb=$!
-for _ in {1..100}; do
-    [[ $(cat "$scratch/display") == *$'\n' ]] && break
-    kill -0 "$xvfb" || fail "Xvfb did not start"
-    sleep 0.1
-done
-DISPLAY=:$(tr -d '\n' < "$scratch/display")
-export DISPLAY
+# A virtual display of its own for each start of the program, gone with it; the X server picks
+# its own number, free of races with others. It takes any local client, also one in a chroot,
+# which reaches it by its socket.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$scratch/display" 2> /dev/null &
+    xvfb=$!
+    for _ in {1..100}; do
+        [[ $(cat "$scratch/display") == *$'\n' ]] && break
+        kill -0 "$xvfb" || fail "Xvfb did not start"
+        sleep 0.1
+    done
+    DISPLAY=:$(tr -d '\n' < "$scratch/display")
+    export DISPLAY
+}
+stop_display() {
+    kill "$xvfb"
+    wait "$xvfb" || true
+    xvfb=
+}
 
 retry() { # retry TRIES COMMAND...: runs COMMAND until it succeeds, five times a second
     local tries=$1
@@ -244,10 +252,13 @@ ended() { ! kill -0 "$1"; }
 # with status 0. The button stands at twips (6720, 8520), 2775 by 495, in the main window: its
 # middle is pixel (540, 584).
 start_draw_and_exit() {
+    start_display
     QT_QPA_PLATFORM=xcb "$@" &
     local program=$! status=0 main
-    retry 100 xdotool search --onlyvisible --name '^The 62 world cup qualified groups$' ||
-        fail "$* shows no main window"
+    retry 100 xdotool search --onlyvisible --name '^The 62 world cup qualified groups$' || {
+        kill -0 "$xvfb" 2> /dev/null || fail "$* shows no main window: $DISPLAY's X server ended"
+        fail "$* shows no main window on $DISPLAY"
+    }
     main=$(xdotool search --onlyvisible --name '^The 62 world cup qualified groups$' | head -1)
     retry 100 one_window_of "$program" || fail "the title card stays open"
     xdotool mousemove --window "$main" 540 584 click 1
@@ -257,6 +268,7 @@ start_draw_and_exit() {
     retry 50 ended "$program" || fail "Exit does not end the program"
     wait "$program" || status=$?
     [ "$status" -eq 0 ] || fail "$* ended with status $status"
+    stop_display
     echo "package: $* showed its main window, drew and ended by Exit"
 }
 start_draw_and_exit "${run[@]}" "$unpacked/bin/worldcup-groups"
