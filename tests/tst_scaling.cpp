@@ -2,19 +2,23 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Runs at the scale factor its environment sets (QT_SCALE_FACTOR), once plain and once at 2, and
-// once more with no fonts on the system (FONTCONFIG_FILE): the windows keep their designed sizes
-// in device-independent pixels, draw with as many times the pixels, every text is drawn in the
+// Runs at the scale factor its environment sets (QT_SCALE_FACTOR), once plain and once at 2, once
+// more with no fonts on the system (FONTCONFIG_FILE), and once on a screen too small for the
+// design (800 x 480): the windows keep their designed sizes in device-independent pixels, at the
+// one smaller scale of the whole design where it does not fit the screen, and lie whole on the
+// screen; they draw with as many times the pixels as the scale factor; every text is drawn in the
 // font the program carries, and every caption still fits its control.
 
 #include "tests/windowtesting.h"
 #include "ui/form1.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -40,8 +44,12 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void scaleFitsTheScreen_data();
+    void scaleFitsTheScreen();
     void windowsKeepTheirSize_data();
     void windowsKeepTheirSize();
+    void windowsLieWholeOnTheScreen_data();
+    void windowsLieWholeOnTheScreen();
     void captionsFit_data();
     void captionsFit();
 
@@ -57,7 +65,7 @@ void TestScaling::initTestCase()
     hideRaiseWarnings();
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         m_scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
-    qInfo("Scale factor %g", m_scale);
+    qInfo("Scale factor %g, the design drawn at %g", m_scale, ui::designScale());
 }
 
 void TestScaling::init()
@@ -94,6 +102,30 @@ void TestScaling::windowsKeepTheirSize_data()
     QTest::newRow("the knockout pairings") << u"Form3"_s << QSize(753, 259);
 }
 
+void TestScaling::scaleFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<qreal>("scale");
+    // Room for the main window's 832 x 614 pixels and a frame of 16 x 48.
+    QTest::newRow("1280 x 1024") << QSize(1280, 1024) << 1.0;
+    QTest::newRow("1366 x 768 less a panel") << QSize(1366, 728) << 1.0;
+    QTest::newRow("just fits") << QSize(848, 662) << 1.0;
+    QTest::newRow("a pixel too narrow") << QSize(847, 662) << 831 / 832.0;
+    QTest::newRow("a pixel too low") << QSize(848, 661) << 613 / 614.0;
+    QTest::newRow("1024 x 600") << QSize(1024, 600) << 552 / 614.0;
+    QTest::newRow("1366 x 768 at 125 %") << QSize(1093, 614) << 566 / 614.0;
+    QTest::newRow("800 x 480") << QSize(800, 480) << 432 / 614.0;
+    QTest::newRow("portrait, 480 x 800") << QSize(480, 800) << ui::legibleScale;
+    QTest::newRow("320 x 240") << QSize(320, 240) << ui::legibleScale;
+}
+
+void TestScaling::scaleFitsTheScreen()
+{
+    QFETCH(QSize, available);
+    QFETCH(qreal, scale);
+    QCOMPARE(ui::fitScale(available), scale);
+}
+
 void TestScaling::windowsKeepTheirSize()
 {
     QFETCH(QString, window);
@@ -101,10 +133,42 @@ void TestScaling::windowsKeepTheirSize()
     openEveryWindow();
     QWidget *shown = openWindow(window);
     QVERIFY(shown);
+    size = (QSizeF(size) * ui::designScale()).toSize();
     QCOMPARE(shown->size(), size);
     QCOMPARE(shown->devicePixelRatioF(), m_scale);
     const QPixmap picture = shown->grab();
     QCOMPARE(picture.size(), (QSizeF(size) * m_scale).toSize());
+}
+
+void TestScaling::windowsLieWholeOnTheScreen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("placed");
+    QTest::newRow("the main window") << u"Form1"_s << true;
+    QTest::newRow("the title card") << u"frmSplash"_s << true;
+    QTest::newRow("Sweden's group") << u"Form2"_s << true;
+    // Placed where the window manager places new windows.
+    QTest::newRow("the knockout pairings") << u"Form3"_s << false;
+}
+
+void TestScaling::windowsLieWholeOnTheScreen()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, placed);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(ui::designScale() == 1, available.width() >= 848 && available.height() >= 662);
+    openEveryWindow();
+    QWidget *shown = openWindow(window);
+    QVERIFY(shown);
+    // The title card has no frame; the others' frames are the window manager's, which the
+    // program leaves room for.
+    const QMargins frame
+        = shown->windowFlags().testFlag(Qt::FramelessWindowHint) ? QMargins() : ui::frameAllowance;
+    const QRect whole = shown->geometry().marginsAdded(frame);
+    if (placed)
+        QVERIFY(available.contains(whole));
+    else
+        QVERIFY(whole.width() <= available.width() && whole.height() <= available.height());
 }
 
 void TestScaling::captionsFit_data()

@@ -60,7 +60,8 @@ int reach()
 QRegion ColourFigure::region() const
 {
     const QRect line = outline().toAlignedRect();
-    return QRegion(line.adjusted(-reach(), -reach(), reach(), reach())).subtracted(QRegion(interior()));
+    return QRegion(line.adjusted(-reach(), -reach(), reach(), reach()))
+        .subtracted(QRegion(interior()));
 }
 
 QRect ColourFigure::interior() const

@@ -34,8 +34,9 @@ qreal fitScale(QSize available);
 constexpr qreal legibleScale = 0.6;
 
 // The room a window manager's frame takes around a window, at most, as far as placing a window
-// goes: a title bar up to 40 pixels high, borders up to 4.
-constexpr QMargins frameAllowance(4, 40, 4, 4);
+// goes: a title bar up to 40 pixels high, borders up to 8 (openbox draws a handle of 5 at the
+// bottom).
+constexpr QMargins frameAllowance(8, 40, 8, 8);
 
 // Window geometry is designed in twips: 1/1440 inch, 15 to a device-independent pixel at the
 // design's own scale.

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs the program's typical run under openbox on the X display it is given, a screen smaller
+# than the main window's design, with real clicks (xdotool): the draw, Sweden's group window and
+# "Show all groups", a search, the knockout window and "Close window", "Exit". Every window the
+# program shows must lie whole on the screen, its frame included (xwininfo, xprop), and the search
+# must write its result. The buttons are clicked where the design puts them, at the scale the
+# main window is drawn at, which its width tells.
+# Usage: small_screen_check.sh PROGRAM [DPI] (scripts/small-screens.sh runs it); DPI, if given, is
+# the desktop's Xft.dpi, 120 for a scaling of 125 %.
+set -euo pipefail
+program=$1
+dpi=${2:-}
+
+log=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$log"' EXIT
+
+read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+screen="${screen_width}x${screen_height}${dpi:+ at Xft.dpi $dpi}"
+
+fail() {
+    echo "FAIL on $screen: $*" >&2
+    echo "What openbox and the program wrote:" >&2
+    cat "$log/output" >&2
+    exit 1
+}
+
+# Waits up to $1 seconds for the command that follows to succeed.
+wait_for() {
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.2
+    done
+}
+
+# The program's shown window of the given title; empty if none.
+window() { xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null | head -n 1 || true; }
+shown() { [ -n "$(window "$1")" ]; }
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# The client area of a window: its left, top, width and height on the screen.
+client() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'; }
+
+# Fails unless the window of the given title lies whole on the screen, its frame included.
+expect_whole() {
+    local id x y width height left right top bottom
+    id=$(window "$1")
+    read -r x y width height < <(client "$id")
+    # A window without a frame, the title card, has none to read, or zeros.
+    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS |
+        sed -n 's/.*= //p' | tr -d , | grep . || echo 0 0 0 0)
+    [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] &&
+        [ $((x + width + right)) -le "$screen_width" ] &&
+        [ $((y + height + bottom)) -le "$screen_height" ] ||
+        fail "\"$1\" is not whole on the screen: ${width}x${height} at $x,$y, frame $left $right $top $bottom"
+    echo "\"$1\": ${width}x${height} at $x,$y, whole on the screen"
+}
+
+# Clicks where the design puts the centre of a control, given in twips from the client area's
+# top-left corner, on the window of the given title.
+click() {
+    local id
+    id=$(window "$1")
+    xdotool mousemove --window "$id" $((($2 + $4 / 2) * scale / 15000)) \
+        $((($3 + $5 / 2) * scale / 15000)) click 1
+}
+
+# Whether the search's result label, at its place in the design, shows any text.
+result_written() {
+    local id
+    id=$(window "The 62 world cup qualified groups")
+    local crop
+    crop="$((4335 * scale / 15000))x$((375 * scale / 15000))+$((7320 * scale / 15000))+$((360 * scale / 15000))"
+    import -window "$id" -crop "$crop" "$log/result.png" 2>>"$log/output"
+    [ "$(convert "$log/result.png" -format '%[fx:minima.r < 0.5]' info:)" = 1 ]
+}
+
+openbox >>"$log/output" 2>&1 &
+wait_for 30 eval "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+    fail "openbox did not start"
+[ -z "$dpi" ] || echo "Xft.dpi: $dpi" | xrdb -merge
+
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >>"$log/output" 2>&1 &
+pid=$!
+wait_for 10 shown "The 62 world cup qualified groups" || fail "no main window"
+main=$(window "The 62 world cup qualified groups")
+wait_for 5 shown "" || fail "no title card"
+expect_whole ""
+expect_whole "The 62 world cup qualified groups"
+# The scale the design is drawn at, the desktop's included, in thousandths: the main window is
+# 832 pixels wide at 1.
+scale=$(($(client "$main" | cut -d ' ' -f 3) * 1000 / 832))
+echo "drawn at a scale of $scale/1000"
+wait_for 8 eval '! shown ""' || fail "the title card stays"
+wait_for 5 active "$main" || fail "the main window is not active after the title card"
+
+click "The 62 world cup qualified groups" 6720 8520 2775 495 # "Generate the groups"
+wait_for 10 shown "Swedens group" || fail "no window of Sweden's group after the draw"
+wait_for 5 active "$(window "Swedens group")" || fail "Sweden's group window is not active"
+expect_whole "Swedens group"
+click "Swedens group" 3360 3240 2295 735 # "Show all groups"
+wait_for 5 eval '! shown "Swedens group"' || fail "Sweden's group window stays"
+wait_for 5 active "$main" || fail "the main window is not active after \"Show all groups\""
+
+result_written && fail "the search's result shows before the search"
+xdotool type --delay 50 sweden # into the search box, which has the focus
+click "The 62 world cup qualified groups" 3960 240 3015 495 # "Search for country"
+wait_for 5 result_written || fail "the search wrote no result"
+echo "the search wrote its result"
+
+click "The 62 world cup qualified groups" 3600 8520 2775 495 # "Knockout matches"
+wait_for 10 shown "Knockout matches " || fail "no knockout window"
+wait_for 5 active "$(window "Knockout matches ")" || fail "the knockout window is not active"
+expect_whole "Knockout matches "
+click "Knockout matches " 3960 3000 2775 495 # "Close window"
+wait_for 5 eval '! shown "Knockout matches "' || fail "the knockout window stays"
+wait_for 5 active "$main" || fail "the main window is not active after \"Close window\""
+
+click "The 62 world cup qualified groups" 6720 8520 2775 495 # "Exit"
+wait_for 10 eval '! kill -0 $pid 2>/dev/null' || fail "the program did not end on Exit"
+echo "PASS on $screen"
