@@ -4,10 +4,12 @@
 
 // Runs at the scale factor its environment sets (QT_SCALE_FACTOR), once plain and once at 2, once
 // more with no fonts on the system (FONTCONFIG_FILE), and once on a screen too small for the
-// design (800 x 480): the windows keep their designed sizes in device-independent pixels, at the
-// one smaller scale of the whole design where it does not fit the screen, and lie whole on the
-// screen; they draw with as many times the pixels as the scale factor; every text is drawn in the
-// font the program carries, and every caption still fits its control.
+// design (800 x 480) and on one too small for it even at the smallest scale that can be read
+// (480 x 320): the windows keep their designed sizes in device-independent pixels, at the one
+// smaller scale of the whole design where it does not fit the screen, and lie whole on the screen,
+// scrolling over their design where it is still larger; they draw with as many times the pixels as
+// the scale factor; every text is drawn in the font the program carries, and every caption still
+// fits its control.
 
 #include "tests/windowtesting.h"
 #include "ui/form1.h"
@@ -19,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -31,6 +34,39 @@ namespace {
 QString where(const QWidget *widget)
 {
     return widget->window()->objectName() + u'/' + widget->objectName();
+}
+
+// The scroll bar of a window that runs the given way, if the window scrolls that way.
+QScrollBar *scrollBar(const QWidget *window, Qt::Orientation orientation)
+{
+    for (QScrollBar *bar : window->findChildren<QScrollBar *>(Qt::FindDirectChildrenOnly)) {
+        if (bar->orientation() == orientation && bar->isVisible())
+            return bar;
+    }
+    return nullptr;
+}
+
+// The part of a window's client area that shows its design, less the scroll bars.
+QRect view(const QWidget *window)
+{
+    QRect area = window->rect();
+    if (const QScrollBar *down = scrollBar(window, Qt::Vertical))
+        area.setRight(down->x() - 1);
+    if (const QScrollBar *across = scrollBar(window, Qt::Horizontal))
+        area.setBottom(across->y() - 1);
+    return area;
+}
+
+// Where a window's design of the given size at the design's own scale lies in the window: on it,
+// or, where the window is smaller, wherever its scroll bars have moved it.
+QRect designArea(const QWidget *window, QSize size)
+{
+    const auto value = [window](Qt::Orientation orientation) {
+        const QScrollBar *bar = scrollBar(window, orientation);
+        return bar ? bar->value() : 0;
+    };
+    return QRect(QPoint(-value(Qt::Horizontal), -value(Qt::Vertical)),
+        (QSizeF(size) * ui::designScale()).toSize());
 }
 
 } // namespace
@@ -52,6 +88,8 @@ private Q_SLOTS:
     void windowsLieWholeOnTheScreen();
     void captionsFit_data();
     void captionsFit();
+    void focusBringsControlsIntoView_data();
+    void focusBringsControlsIntoView();
 
 private:
     void openEveryWindow();
@@ -133,7 +171,8 @@ void TestScaling::windowsKeepTheirSize()
     openEveryWindow();
     QWidget *shown = openWindow(window);
     QVERIFY(shown);
-    size = (QSizeF(size) * ui::designScale()).toSize();
+    // As large as the screen has room for; the design scrolls in a window smaller than it.
+    size = (QSizeF(size) * ui::designScale()).toSize().boundedTo(ui::roomOnScreen(shown).size());
     QCOMPARE(shown->size(), size);
     QCOMPARE(shown->devicePixelRatioF(), m_scale);
     const QPixmap picture = shown->grab();
@@ -179,6 +218,7 @@ void TestScaling::captionsFit_data()
 void TestScaling::captionsFit()
 {
     QFETCH(QString, window);
+    QFETCH(QSize, size);
     openEveryWindow();
     QWidget *shown = openWindow(window);
     QVERIFY(shown);
@@ -190,7 +230,7 @@ void TestScaling::captionsFit()
         const QString place = where(control);
         QVERIFY2(QFontInfo(control->font()).family() == u"Liberation Sans", qPrintable(place));
         const QRect inWindow(control->mapTo(shown, QPoint(0, 0)), control->size());
-        QVERIFY2(shown->rect().contains(inWindow), qPrintable(place));
+        QVERIFY2(designArea(shown, size).contains(inWindow), qPrintable(place));
         const QFontMetrics metrics = control->fontMetrics();
         if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty()) {
             QVERIFY2(label->alignment().testFlag(Qt::AlignTop), qPrintable(place));
@@ -224,6 +264,46 @@ void TestScaling::captionsFit()
         }
     }
     QVERIFY(checked >= 3);
+}
+
+void TestScaling::focusBringsControlsIntoView_data()
+{
+    windowsKeepTheirSize_data();
+}
+
+// Every control that takes the keyboard focus shows whole once it has it, and the scroll bars
+// reach every part of the design.
+void TestScaling::focusBringsControlsIntoView()
+{
+    QFETCH(QString, window);
+    QFETCH(QSize, size);
+    openEveryWindow();
+    QWidget *shown = openWindow(window);
+    QVERIFY(shown);
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    const QSize design = designArea(shown, size).size();
+    // A bar either way where the design is larger than the window, one bar taking room from the
+    // other way.
+    QCOMPARE(scrollBar(shown, Qt::Horizontal) != nullptr, design.width() > view(shown).width());
+    QCOMPARE(scrollBar(shown, Qt::Vertical) != nullptr, design.height() > view(shown).height());
+    QCOMPARE(view(shown) == shown->rect(), shown->size() == design);
+    for (const Qt::Orientation orientation : { Qt::Horizontal, Qt::Vertical }) {
+        if (const QScrollBar *bar = scrollBar(shown, orientation)) {
+            QCOMPARE(bar->maximum(),
+                orientation == Qt::Horizontal ? design.width() - view(shown).width()
+                                              : design.height() - view(shown).height());
+        }
+    }
+    for (QWidget *control : shown->findChildren<QWidget *>()) {
+        if (!control->isVisible() || !control->isEnabled()
+            || !(control->focusPolicy() & Qt::TabFocus) || qobject_cast<QScrollBar *>(control))
+            continue;
+        control->setFocus();
+        QVERIFY(control->hasFocus());
+        const QRect inWindow(control->mapTo(shown, QPoint(0, 0)), control->size());
+        QVERIFY2(view(shown).contains(inWindow), qPrintable(where(control)));
+    }
 }
 
 QTEST_MAIN(TestScaling)

@@ -99,9 +99,17 @@ qreal designScale()
     return scale;
 }
 
+QRect roomOnScreen(const QWidget *window)
+{
+    const QRect available = window->screen()->availableGeometry();
+    return window->windowFlags().testFlag(Qt::FramelessWindowHint)
+        ? available
+        : available.marginsRemoved(frameAllowance);
+}
+
 void placeOnScreen(QWidget *window, QRect place)
 {
-    const QRect room = window->screen()->availableGeometry().marginsRemoved(frameAllowance);
+    const QRect room = roomOnScreen(window);
     // Back from the right and bottom edges first, so that a window taller or wider than the room
     // keeps its title bar and left edge on it.
     place.moveRight(std::min(place.right(), room.right()));

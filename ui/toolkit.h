@@ -27,11 +27,13 @@ qreal designScale();
 
 // The scale at which the largest window of the design, the main window, fits an available area
 // of the given size, a window manager's frame around it: 1 wherever it fits as designed; else the
-// largest that fits, though never below legibleScale, where the smallest captions would blur.
+// largest that fits, though never below legibleScale: a window still too large for its screen
+// there shows part of its design, and scrolls.
 qreal fitScale(QSize available);
 
-// Below this the captions of 8.25 points are too small to read, about 6 pixels high.
-constexpr qreal legibleScale = 0.6;
+// Below this the smallest captions, of 8.25 points, drawn some 7 pixels high, can hardly be read,
+// and the longer ones outgrow their places.
+constexpr qreal legibleScale = 0.64;
 
 // The room a window manager's frame takes around a window, at most, as far as placing a window
 // goes: a title bar up to 40 pixels high, borders up to 8 (openbox draws a handle of 5 at the
@@ -49,6 +51,9 @@ inline QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twips(left), twips(top), twips(width), twips(height));
 }
+
+// The room a window's client area has on the available area of its screen, its frame left out.
+QRect roomOnScreen(const QWidget *window);
 
 // Places a window's client area at the given place, moved the least that keeps the window, its
 // frame included, whole on the available area of its screen.
