@@ -16,37 +16,29 @@ set -euo pipefail
 program=$1
 dpi=${2:-}
 
-log=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$log"' EXIT
-
-read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
-screen="${screen_width}x${screen_height}${dpi:+ at Xft.dpi $dpi}"
-
-fail() {
-    echo "FAIL on $screen: $*" >&2
-    echo "What openbox and the program wrote:" >&2
-    cat "$log/output" >&2
-    exit 1
-}
-
-# Waits up to $1 seconds for the command that follows to succeed.
-wait_for() {
-    local end=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ $SECONDS -lt $end ] || return 1
-        sleep 0.2
-    done
-}
+read -r screen_width screen_height < <(xwininfo -root |
+    awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+circumstances="on ${screen_width}x${screen_height}${dpi:+ at Xft.dpi $dpi}"
+log=$(mktemp)
+shot=$(mktemp --suffix .png)
+trap 'kill $(jobs -p) 2>/dev/null; rm -f "$log" "$shot"' EXIT
+source "$(dirname "$0")/check_helpers.sh"
 
 # The program's shown window of the given title; empty if none.
-window() { xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null | head -n 1 || true; }
+window() {
+    xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null | head -n 1 || true
+}
 shown() { [ -n "$(window "$1")" ]; }
 active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
 # The client area of a window: its left, top, width and height on the screen.
-client() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'; }
+client() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
+# Twips of the design in pixels at the scale the program draws it at.
+pixels() { echo $(($1 * scale / 15000)); }
 
 # Fails unless the window of the given title lies whole on the screen, its frame included.
 expect_whole() {
@@ -59,7 +51,8 @@ expect_whole() {
     [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] &&
         [ $((x + width + right)) -le "$screen_width" ] &&
         [ $((y + height + bottom)) -le "$screen_height" ] ||
-        fail "\"$1\" is not whole on the screen: ${width}x${height} at $x,$y, frame $left $right $top $bottom"
+        fail "\"$1\" is not whole on the screen: ${width}x${height} at $x,$y," \
+            "frame $left $right $top $bottom"
     echo "\"$1\": ${width}x${height} at $x,$y, whole on the screen"
 }
 
@@ -68,26 +61,23 @@ expect_whole() {
 click() {
     local id
     id=$(window "$1")
-    xdotool mousemove --window "$id" $((($2 + $4 / 2) * scale / 15000)) \
-        $((($3 + $5 / 2) * scale / 15000)) click 1
+    xdotool mousemove --window "$id" "$(pixels $(($2 + $4 / 2)))" "$(pixels $(($3 + $5 / 2)))" \
+        click 1
 }
 
 # Whether the search's result label, at its place in the design, shows any text.
 result_written() {
-    local id
-    id=$(window "The 62 world cup qualified groups")
-    local crop
-    crop="$((4335 * scale / 15000))x$((375 * scale / 15000))+$((7320 * scale / 15000))+$((360 * scale / 15000))"
-    import -window "$id" -crop "$crop" "$log/result.png" 2>>"$log/output"
-    [ "$(convert "$log/result.png" -format '%[fx:minima.r < 0.5]' info:)" = 1 ]
+    import -window "$main" -crop "$(pixels 4335)x$(pixels 375)+$(pixels 7320)+$(pixels 360)" \
+        "$shot" 2>>"$log"
+    [ "$(convert "$shot" -format '%[fx:minima.r < 0.5]' info:)" = 1 ]
 }
 
-openbox >>"$log/output" 2>&1 &
+openbox >>"$log" 2>&1 &
 wait_for 30 eval "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
     fail "openbox did not start"
 [ -z "$dpi" ] || echo "Xft.dpi: $dpi" | xrdb -merge
 
-env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >>"$log/output" 2>&1 &
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >>"$log" 2>&1 &
 pid=$!
 wait_for 10 shown "The 62 world cup qualified groups" || fail "no main window"
 main=$(window "The 62 world cup qualified groups")
@@ -125,4 +115,4 @@ wait_for 5 active "$main" || fail "the main window is not active after \"Close w
 
 click "The 62 world cup qualified groups" 6720 8520 2775 495 # "Exit"
 wait_for 10 eval '! kill -0 $pid 2>/dev/null' || fail "the program did not end on Exit"
-echo "PASS on $screen"
+echo "PASS $circumstances"
