@@ -82,6 +82,8 @@ private Q_SLOTS:
 
     void scaleFitsTheScreen_data();
     void scaleFitsTheScreen();
+    void placesMoveTheLeast_data();
+    void placesMoveTheLeast();
     void windowsKeepTheirSize_data();
     void windowsKeepTheirSize();
     void windowsLieWholeOnTheScreen_data();
@@ -162,6 +164,26 @@ void TestScaling::scaleFitsTheScreen()
     QFETCH(QSize, available);
     QFETCH(qreal, scale);
     QCOMPARE(ui::fitScale(available), scale);
+}
+
+void TestScaling::placesMoveTheLeast_data()
+{
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QRect>("moved");
+    // Into a room from (8, 40) to (891, 651), a screen of 900 x 700 less a frame.
+    QTest::newRow("inside") << QRect(117, 60, 700, 500) << QRect(117, 60, 700, 500);
+    QTest::newRow("filling it") << QRect(8, 40, 884, 612) << QRect(8, 40, 884, 612);
+    QTest::newRow("past the right") << QRect(117, 60, 832, 500) << QRect(60, 60, 832, 500);
+    QTest::newRow("past the bottom") << QRect(117, 60, 700, 600) << QRect(117, 52, 700, 600);
+    QTest::newRow("past the top left") << QRect(-20, 0, 100, 100) << QRect(8, 40, 100, 100);
+    QTest::newRow("larger") << QRect(117, 60, 1000, 800) << QRect(8, 40, 1000, 800);
+}
+
+void TestScaling::placesMoveTheLeast()
+{
+    QFETCH(QRect, place);
+    QFETCH(QRect, moved);
+    QCOMPARE(ui::movedInto(place, QRect(QPoint(8, 40), QPoint(891, 651))), moved);
 }
 
 void TestScaling::windowsKeepTheirSize()

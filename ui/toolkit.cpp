@@ -107,16 +107,20 @@ QRect roomOnScreen(const QWidget *window)
         : available.marginsRemoved(frameAllowance);
 }
 
-void placeOnScreen(QWidget *window, QRect place)
+QRect movedInto(QRect place, QRect room)
 {
-    const QRect room = roomOnScreen(window);
     // Back from the right and bottom edges first, so that a window taller or wider than the room
     // keeps its title bar and left edge on it.
     place.moveRight(std::min(place.right(), room.right()));
     place.moveBottom(std::min(place.bottom(), room.bottom()));
     place.moveLeft(std::max(place.left(), room.left()));
     place.moveTop(std::max(place.top(), room.top()));
-    window->setGeometry(place);
+    return place;
+}
+
+void placeOnScreen(QWidget *window, QRect place)
+{
+    window->setGeometry(movedInto(place, roomOnScreen(window)));
 }
 
 QFont designFont(const QString &family, qreal points, bool bold)

@@ -55,6 +55,10 @@ inline QRect twipsRect(int left, int top, int width, int height)
 // The room a window's client area has on the available area of its screen, its frame left out.
 QRect roomOnScreen(const QWidget *window);
 
+// A place moved the least that brings it whole into the room; one larger than the room keeps its
+// top-left corner on it.
+QRect movedInto(QRect place, QRect room);
+
 // Places a window's client area at the given place, moved the least that keeps the window, its
 // frame included, whole on the available area of its screen.
 void placeOnScreen(QWidget *window, QRect place);
