@@ -4,8 +4,9 @@
 
 #pragma once
 
-// The window toolkit's operations as the windows use them: twips, the design's palette and fonts,
-// controls made at their designed places, and windows shown, activated and closed.
+// The window toolkit's operations as the windows use them: twips and fonts at the scale that fits
+// the screen, the design's palette, controls made at their designed places, and windows placed
+// whole on the screen, shown, activated and closed.
 
 #include <QMargins>
 #include <QPalette>

@@ -35,7 +35,7 @@ bool WindowScroll::eventFilter(QObject *watched, QEvent *event)
         layOut();
     // A turn of the wheel that no control took scrolls down, or across where only that can.
     else if (event->type() == QEvent::Wheel)
-        return QApplication::sendEvent(m_down->isVisible() ? m_down : m_across, event);
+        return QApplication::sendEvent(m_down->isHidden() ? m_across : m_down, event);
     return QObject::eventFilter(watched, event);
 }
 
@@ -80,8 +80,8 @@ void WindowScroll::follow()
 void WindowScroll::bringIntoView(QWidget *control)
 {
     const QRect place(control->mapTo(m_window, QPoint(0, 0)) - m_offset, control->size());
-    const int width = m_window->width() - (m_down->isVisible() ? m_down->width() : 0);
-    const int height = m_window->height() - (m_across->isVisible() ? m_across->height() : 0);
+    const int width = m_window->width() - (m_down->isHidden() ? 0 : m_down->width());
+    const int height = m_window->height() - (m_across->isHidden() ? 0 : m_across->height());
     // As little as shows the whole control, or its top-left corner where it is larger.
     m_across->setValue(qMin(place.left(), qMax(place.right() + 1 - width, m_across->value())));
     m_down->setValue(qMin(place.top(), qMax(place.bottom() + 1 - height, m_down->value())));
