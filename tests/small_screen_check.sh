@@ -73,7 +73,7 @@ result_written() {
 }
 
 openbox >>"$log" 2>&1 &
-wait_for 30 eval "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+wait_for 60 eval "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
     fail "openbox did not start"
 [ -z "$dpi" ] || echo "Xft.dpi: $dpi" | xrdb -merge
 
