@@ -9,9 +9,9 @@
 # and tests its preset once: dev (every suite and every check from outside: the accessibility tree,
 # Orca, the window managers, small screens, the colour schemes and widget styles, the Wayland-only
 # session, valgrind, and the Debian package, made twice to the same byte, as root also installed
-# into a fresh Debian root), asan (the suites under ASan and UBSan), tsan (the suites that run on several
-# threads, under TSan), fuzz (the fuzz targets' short runs), x86-64-v3 and arm64 (the engine and
-# draw-odds built for processors that fuse multiply and add, arm64 under qemu-user). Everything
+# into a fresh Debian root), asan (the suites under ASan and UBSan), tsan (the suites that run on
+# several threads, under TSan), fuzz (the fuzz targets' short runs), x86-64-v3 and arm64 (the engine
+# and draw-odds built for processors that fuse multiply and add, arm64 under qemu-user). Everything
 # being installed, a test skipped fails the command. Last, the source tarball, built offline.
 set -euo pipefail
 cd "$(dirname "$0")/.."
