@@ -72,6 +72,20 @@ result_written() {
     [ "$(convert "$shot" -format '%[fx:minima.r < 0.5]' info:)" = 1 ]
 }
 
+# Opens a window by a button of the main window and closes it by its own: the window must come
+# up active and whole on the screen, and the main window be active again after it.
+# Usage: open_and_close TITLE OPENING... -- CLOSING..., each button as left, top, width, height.
+open_and_close() {
+    local title=$1
+    click "$main_title" "$2" "$3" "$4" "$5"
+    wait_for 10 shown "$title" || fail "\"$title\" does not open"
+    wait_for 5 active "$(window "$title")" || fail "\"$title\" is not active"
+    expect_whole "$title"
+    click "$title" "$7" "$8" "$9" "${10}"
+    wait_for 5 eval '! shown "$title"' || fail "\"$title\" stays"
+    wait_for 5 active "$main" || fail "the main window is not active after \"$title\" closes"
+}
+
 openbox >>"$log" 2>&1 &
 wait_for 60 eval "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
     fail "openbox did not start"
@@ -79,11 +93,12 @@ wait_for 60 eval "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
 
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >>"$log" 2>&1 &
 pid=$!
-wait_for 10 shown "The 62 world cup qualified groups" || fail "no main window"
-main=$(window "The 62 world cup qualified groups")
+main_title="The 62 world cup qualified groups"
+wait_for 10 shown "$main_title" || fail "no main window"
+main=$(window "$main_title")
 wait_for 5 shown "" || fail "no title card"
 expect_whole ""
-expect_whole "The 62 world cup qualified groups"
+expect_whole "$main_title"
 # The scale the design is drawn at, the desktop's included, in thousandths: the main window is
 # 832 pixels wide at 1.
 scale=$(($(client "$main" | cut -d ' ' -f 3) * 1000 / 832))
@@ -91,28 +106,18 @@ echo "drawn at a scale of $scale/1000"
 wait_for 8 eval '! shown ""' || fail "the title card stays"
 wait_for 5 active "$main" || fail "the main window is not active after the title card"
 
-click "The 62 world cup qualified groups" 6720 8520 2775 495 # "Generate the groups"
-wait_for 10 shown "Swedens group" || fail "no window of Sweden's group after the draw"
-wait_for 5 active "$(window "Swedens group")" || fail "Sweden's group window is not active"
-expect_whole "Swedens group"
-click "Swedens group" 3360 3240 2295 735 # "Show all groups"
-wait_for 5 eval '! shown "Swedens group"' || fail "Sweden's group window stays"
-wait_for 5 active "$main" || fail "the main window is not active after \"Show all groups\""
+# "Generate the groups", then "Show all groups"
+open_and_close "Swedens group" 6720 8520 2775 495 -- 3360 3240 2295 735
 
 result_written && fail "the search's result shows before the search"
 xdotool type --delay 50 sweden # into the search box, which has the focus
-click "The 62 world cup qualified groups" 3960 240 3015 495 # "Search for country"
+click "$main_title" 3960 240 3015 495 # "Search for country"
 wait_for 5 result_written || fail "the search wrote no result"
 echo "the search wrote its result"
 
-click "The 62 world cup qualified groups" 3600 8520 2775 495 # "Knockout matches"
-wait_for 10 shown "Knockout matches " || fail "no knockout window"
-wait_for 5 active "$(window "Knockout matches ")" || fail "the knockout window is not active"
-expect_whole "Knockout matches "
-click "Knockout matches " 3960 3000 2775 495 # "Close window"
-wait_for 5 eval '! shown "Knockout matches "' || fail "the knockout window stays"
-wait_for 5 active "$main" || fail "the main window is not active after \"Close window\""
+# "Knockout matches", then "Close window"
+open_and_close "Knockout matches " 3600 8520 2775 495 -- 3960 3000 2775 495
 
-click "The 62 world cup qualified groups" 6720 8520 2775 495 # "Exit"
+click "$main_title" 6720 8520 2775 495 # "Exit"
 wait_for 10 eval '! kill -0 $pid 2>/dev/null' || fail "the program did not end on Exit"
 echo "PASS $circumstances"
