@@ -50,6 +50,11 @@ WINDOW_MANAGER_PACKAGES=(xvfb xauth x11-utils xdotool dbus)
 declare -A MANAGER_PACKAGES=([openbox]=openbox [kwin]="kwin-x11 kwin-style-breeze" [xfwm4]=xfwm4
     [mutter]=mutter)
 
+# What running the program on screens smaller than its design needs: a virtual display, openbox,
+# clicks and window reads from outside, xrdb to set the desktop's scaling (Xft.dpi), and
+# ImageMagick to see that a search wrote its result.
+SMALL_SCREEN_PACKAGES=(xvfb xauth x11-utils x11-xserver-utils xdotool openbox imagemagick)
+
 # What running the program on a session with Wayland only needs: a compositor that can run without
 # a screen and without X11 (mutter), Qt's Wayland platform, and what reading the windows from
 # outside needs.
@@ -111,7 +116,7 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 # makes the fresh Debian root the package is installed into.
 read -ra EVERY_CHECK_PACKAGES <<< "${BUILD_PACKAGES[*]} ${FORMAT_PACKAGES[*]} \
     ${ACCESSIBILITY_PACKAGES[*]} ${SCREEN_READER_PACKAGES[*]} ${WINDOW_MANAGER_PACKAGES[*]} \
-    ${MANAGER_PACKAGES[*]} ${COLOUR_SCHEME_PACKAGES[*]} ${STYLE_PACKAGES[*]} \
+    ${MANAGER_PACKAGES[*]} ${SMALL_SCREEN_PACKAGES[*]} ${COLOUR_SCHEME_PACKAGES[*]} ${STYLE_PACKAGES[*]} \
     ${WAYLAND_PACKAGES[*]} ${MEMORY_PACKAGES[*]} ${PACKAGE_PACKAGES[*]} ${FUZZ_PACKAGES[*]} debootstrap"
 
 # Configures and builds with the preset $1 of CMakePresets.json: dev into build/, the others into

@@ -7,11 +7,11 @@
 # The test command: installs everything every check needs, checks the format and that every file
 # says its licence, and runs the workflows of CMakePresets.json, each of which configures, builds
 # and tests its preset once: dev (every suite and every check from outside: the accessibility tree,
-# Orca, the window managers, the colour schemes and widget styles, the Wayland-only session,
-# valgrind, and the Debian package, made twice to the same byte, as root also installed into a
-# fresh Debian root), asan (the suites under ASan and UBSan), tsan (the suites that run on several
-# threads, under TSan), fuzz (the fuzz targets' short runs), x86-64-v3 and arm64 (the engine and
-# draw-odds built for processors that fuse multiply and add, arm64 under qemu-user). Everything
+# Orca, the window managers, small screens, the colour schemes and widget styles, the Wayland-only
+# session, valgrind, and the Debian package, made twice to the same byte, as root also installed
+# into a fresh Debian root), asan (the suites under ASan and UBSan), tsan (the suites that run on
+# several threads, under TSan), fuzz (the fuzz targets' short runs), x86-64-v3 and arm64 (the engine
+# and draw-odds built for processors that fuse multiply and add, arm64 under qemu-user). Everything
 # being installed, a test skipped fails the command. Last, the source tarball, built offline.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -13,7 +13,8 @@ Usage: env -u DISPLAY -u WAYLAND_DISPLAY dbus-run-session -- accessibility_check
 It starts the program on a virtual display of its own (Xvfb) and reads it through the accessibility
 bus of the session bus it runs in; run without DISPLAY, so that this bus is not the one of the
 desktop the command was typed on. With --wayland the display is a Wayland session without X11:
-mutter with a virtual monitor and no screen, and the program runs on Qt's Wayland platform, which
+mutter with a virtual monitor and no screen, of a Raspberry Pi's 7-inch display, 800 x 480, where
+every window of the program must open whole, and the program runs on Qt's Wayland platform, which
 it picks itself there. Either has a runtime folder of its own, as a user's session has. Prints one line per check and ends with
 'N passed, N failed'; exits non-zero on any failure.
 """
@@ -30,6 +31,10 @@ from gi.repository import GLib
 MAIN_TITLE = "The 62 world cup qualified groups"
 GROUPS = 62
 GROUPS_OF_FOUR = 21
+# The Wayland session's monitor, too small for the windows' design, and the room a window's title
+# bar and borders take at most, which the program leaves.
+SMALL_MONITOR = (800, 480)
+FRAME = (16, 48)
 
 
 class Check:
@@ -82,6 +87,14 @@ def showing(accessible):
 
 def window(app, name):
     return wait_for(lambda: next((w for w in children(app) if w.name == name and showing(w)), None), 10)
+
+
+def check_fits_small_monitor(check, what, window):
+    """Checks that a window, its frame included, fits the Wayland session's small monitor."""
+    width, height = window.queryComponent().getSize()
+    check(f"{what} fits the {SMALL_MONITOR[0]} x {SMALL_MONITOR[1]} monitor",
+          width + FRAME[0] <= SMALL_MONITOR[0] and height + FRAME[1] <= SMALL_MONITOR[1],
+          f"{width} x {height}")
 
 
 def press(button):
@@ -138,7 +151,7 @@ def start_wayland(runtime):
     folder given."""
     socket = "wayland-0"
     server = subprocess.Popen(["mutter", "--wayland", "--headless", "--no-x11", "--virtual-monitor",
-                               "1280x1024", "--wayland-display", socket],
+                               "%dx%d" % SMALL_MONITOR, "--wayland-display", socket],
                               env=dict(os.environ, XDG_RUNTIME_DIR=runtime),
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     path = os.path.join(runtime, socket)
@@ -186,6 +199,8 @@ def main():
 
         card = window(app, MAIN_TITLE + ", title card")
         if check("the title card is named", card is not None):
+            if wayland:
+                check_fits_small_monitor(check, "the title card", card)
             panel = named(card, "Title card")
             check("the card's panel is named", panel is not None)
             check("the world map is named",
@@ -196,6 +211,8 @@ def main():
         main_window = window(app, MAIN_TITLE)
         if not check("the main window is named by its title", main_window is not None):
             return 1
+        if wayland:
+            check_fits_small_monitor(check, "the main window", main_window)
         draw = named(main_window, "Generate the groups", pyatspi.ROLE_PUSH_BUTTON)
         if not check("the draw button is named by its caption", draw is not None):
             return 1
@@ -203,6 +220,8 @@ def main():
 
         sweden = window(app, "Swedens group")
         if check("Sweden's group window opens on the draw", sweden is not None):
+            if wayland:
+                check_fits_small_monitor(check, "Sweden's group window", sweden)
             check("its list is named", named(sweden, "Sweden's group", pyatspi.ROLE_LIST) is not None)
             check("its button is named by its caption",
                   named(sweden, "Show all groups", pyatspi.ROLE_PUSH_BUTTON) is not None)
@@ -250,6 +269,8 @@ def main():
             press(knockout)
             pairs = window(app, "Knockout matches ")
             if check("the knockout window opens", pairs is not None):
+                if wayland:
+                    check_fits_small_monitor(check, "the knockout window", pairs)
                 check("its button is named by its caption",
                       named(pairs, "Close window", pyatspi.ROLE_PUSH_BUTTON) is not None)
 

@@ -15,25 +15,10 @@ set -euo pipefail
 manager=$1
 program=$2
 
+circumstances="under $manager"
 log=$(mktemp)
 trap 'kill $(jobs -p) 2>/dev/null; rm -f "$log"' EXIT
-
-fail() {
-    echo "FAIL under $manager: $*" >&2
-    echo "What the window manager and the program wrote:" >&2
-    cat "$log" >&2
-    exit 1
-}
-
-# Waits up to $1 seconds for the command that follows to succeed.
-wait_for() {
-    local end=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ $SECONDS -lt $end ] || return 1
-        sleep 0.2
-    done
-}
+source "$(dirname "$0")/check_helpers.sh"
 
 root_windows() { xprop -root -notype "$1" | sed -n 's/.*# //p' | tr -d ,; }
 active_window() { root_windows _NET_ACTIVE_WINDOW | cut -d ' ' -f 1; } # xfwm4 adds a second value

@@ -5,6 +5,7 @@
 #include "ui/colourfigure.h"
 
 #include "ui/sighttimer.h"
+#include "ui/toolkit.h"
 
 #include <QPainter>
 #include <QRegion>
@@ -13,7 +14,11 @@
 namespace ui {
 namespace {
 
-constexpr int penWidth = 14;
+// 14 pixels wide at the design's own scale.
+int penWidth()
+{
+    return qRound(14 * designScale());
+}
 
 } // namespace
 
@@ -45,25 +50,29 @@ QRectF ColourFigure::outline() const
 namespace {
 
 // How far the pen reaches either side of the outline, with a pixel to spare for rounding.
-constexpr int reach = penWidth / 2 + 1;
+int reach()
+{
+    return penWidth() / 2 + 1;
+}
 
 } // namespace
 
 QRegion ColourFigure::region() const
 {
     const QRect line = outline().toAlignedRect();
-    return QRegion(line.adjusted(-reach, -reach, reach, reach)).subtracted(QRegion(interior()));
+    return QRegion(line.adjusted(-reach(), -reach(), reach(), reach()))
+        .subtracted(QRegion(interior()));
 }
 
 QRect ColourFigure::interior() const
 {
-    return outline().toAlignedRect().adjusted(reach, reach, -reach, -reach);
+    return outline().toAlignedRect().adjusted(reach(), reach(), -reach(), -reach());
 }
 
 void ColourFigure::paint(QPainter &painter) const
 {
     const quint32 c = m_cycle.figureColour;
-    painter.setPen(QPen(QColor(c & 0xff, c >> 8 & 0xff, c >> 16 & 0xff), penWidth));
+    painter.setPen(QPen(QColor(c & 0xff, c >> 8 & 0xff, c >> 16 & 0xff), penWidth()));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(outline());
 }

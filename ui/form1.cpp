@@ -111,7 +111,7 @@ Form1::Form1(draw::UniformSource &source, const Clock &clock)
     setObjectName(u"Form1"_s);
     setWindowTitle(u"The 62 world cup qualified groups"_s);
     setBackground(this, QPalette::Window, Qt::white);
-    setGeometry(twipsRect(1755, 900, 12480, 9210));
+    placeOnScreen(this, twipsRect(1755, 900, 12480, 9210));
 
     // Created in tab order, which is also the order they stack in.
     createButtons();

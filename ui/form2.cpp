@@ -26,7 +26,7 @@ Form2::Form2(Form1 &mainWindow, const Clock &clock)
     setObjectName(u"Form2"_s);
     setWindowTitle(u"Swedens group"_s);
     setBackground(this, QPalette::Window, Qt::white);
-    setGeometry(twipsRect(2460, 1470, 9300, 4200));
+    placeOnScreen(this, twipsRect(2460, 1470, 9300, 4200));
     readLabelsOnOpen(this); // the heading and the group number
 
     // Created in tab order, which is also the order they stack in.

@@ -5,6 +5,7 @@
 #include "ui/programwindow.h"
 
 #include "ui/toolkit.h"
+#include "ui/windowscroll.h"
 
 #include <QEvent>
 
@@ -31,6 +32,26 @@ bool ProgramWindow::event(QEvent *event)
         onActivation();
     }
     return QWidget::event(event);
+}
+
+void ProgramWindow::showEvent(QShowEvent *event)
+{
+    // Before the window first appears, when its design is complete.
+    if (!m_fitted) {
+        m_fitted = true;
+        const QSize design = size();
+        const QSize fitting = design.boundedTo(roomOnScreen(this).size());
+        if (fitting != design) {
+            // A window given a place keeps it as far as it can; the others are placed by the
+            // window manager.
+            if (testAttribute(Qt::WA_Moved))
+                placeOnScreen(this, QRect(geometry().topLeft(), fitting));
+            else
+                resize(fitting);
+            new WindowScroll(this, design);
+        }
+    }
+    QWidget::showEvent(event);
 }
 
 } // namespace ui

@@ -11,7 +11,8 @@ namespace ui {
 
 // A top-level window of the program, white unless set otherwise. It closes for good, and tells
 // apart becoming the program's active window from a mere return to the program: only the first
-// calls onActivation().
+// calls onActivation(). Where its design is larger than the room its screen has for it, even at
+// the smallest scale that can be read, it shows as much as fits, and scrolls.
 class ProgramWindow : public QWidget
 {
     Q_OBJECT
@@ -21,10 +22,12 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     virtual void onActivation() { }
 
 private:
     static QPointer<QWidget> s_lastActive;
+    bool m_fitted = false; // to its screen, at its first show
 };
 
 } // namespace ui

@@ -1,0 +1,25 @@
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Sourced by the checks that drive the program from outside on a display of their own: each sets
+# circumstances, which a failure names ("under openbox"), and log, the file its window manager and
+# the program write into.
+
+# Ends the check as failed, saying why and what the window manager and the program wrote.
+fail() {
+    echo "FAIL $circumstances: $*" >&2
+    echo "What the window manager and the program wrote:" >&2
+    cat "$log" >&2
+    exit 1
+}
+
+# Waits up to $1 seconds for the command that follows to succeed.
+wait_for() {
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.2
+    done
+}
