@@ -9,9 +9,9 @@
 # GNOME's mutter, each in a session and on a session bus of its own, with real clicks: what each
 # manager makes of the stacking and the activation, and whether the figures and the group number
 # move, is read from outside (tests/window_manager_check.sh). openbox and xfwm4 run on a virtual X
-# display; KWin and mutter also in the Wayland session with XWayland that Plasma and GNOME run by
-# default, headless, the program as an X11 client of XWayland; mutter on X11 too, where it still
-# has X11 (up to 48).
+# display; KWin (up to 6.3) and mutter also in the Wayland session with XWayland that Plasma and
+# GNOME run by default, headless, the program as an X11 client of XWayland; mutter on X11 too,
+# where it still has X11 (up to 48).
 # Usage: scripts/window-managers.sh [MANAGER...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,7 +37,19 @@ program=$BUILD_TREE/worldcup-groups
 # The sessions a manager is checked in, the desktop's default first.
 sessions() {
     case $1 in
-    kwin) echo kwin-wayland kwin ;;
+    kwin)
+        # Under the KWin of Debian testing (6.7), XWayland hands xdotool's clicks on to KWin's
+        # input emulation, where the pointer does not reach every window: the check clicks under
+        # KWin up to Debian 13's 6.3 only.
+        local version
+        version=$("$(kwin_wayland_path)" --version 2>/dev/null | sed -n 's/^kwin //p')
+        if printf '%s\n' "$version" 6.4 | sort -V -C; then
+            echo kwin-wayland
+        else
+            echo "window-managers: kwin $version: on X11 only, the clicks do not reach on Wayland" >&2
+        fi
+        echo kwin
+        ;;
     mutter)
         echo mutter-wayland
         if grep -q -- --x11 <<<"$(mutter --help)"; then
@@ -84,7 +96,7 @@ on_wayland() {
         dbus-run-session -- "$@" >"$log" 2>&1 || true
     cat "$verdict" 2>/dev/null || true
     if ! tail -n 1 "$verdict" 2>/dev/null | grep -q '^PASS'; then
-        echo "What ${1##*/} wrote:" >&2
+        echo "What the compositor wrote:" >&2
         cat "$log" >&2
         return 1
     fi
