@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -30,24 +31,33 @@ QTimer *timer(QWidget *window, const QString &name)
     return window->findChild<QTimer *>(name);
 }
 
-// Takes a window out of sight as the user does, minimized or hidden, and lets the platform answer.
+// Takes a window out of sight, and lets the platform answer: minimized or hidden by the program,
+// or minimized by the window manager, through the platform's window as the user's click on its
+// title bar does.
 void putAway(QWidget *window, const QString &how)
 {
     if (how == u"minimized")
         window->showMinimized();
-    else
+    else if (how == u"hidden")
         window->hide();
+    else
+        window->windowHandle()->setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
 }
 
-// Brings a window back into sight, until the platform has exposed it.
+// Brings a window back into sight, until the platform has exposed it. The window manager's
+// restore exposes the window while it is still minimized, and only then says it is not, as mutter
+// does with every new window.
 bool bringBack(QWidget *window, const QString &how)
 {
     if (how == u"minimized")
         window->showNormal();
-    else
+    else if (how == u"hidden")
         window->show();
-    return QTest::qWaitForWindowExposed(window);
+    else
+        window->windowHandle()->setWindowState(Qt::WindowNoState);
+    return QTest::qWaitFor(
+        [window] { return window->windowHandle()->isExposed() && !window->isMinimized(); });
 }
 
 // The colour cycle a window's figure has after the given ticks from its first activation.
@@ -135,7 +145,8 @@ void TestUnseenWindows::unseenWindowStopsWhatOnlyShows_data()
     QTest::addColumn<QStringList>("stopped"); // while the window cannot be seen
     QTest::addColumn<QStringList>("running");
     const QStringList drawn { u"Generate"_s };
-    for (const QString &how : { u"minimized"_s, u"hidden"_s }) {
+    for (const QString &how :
+        { u"minimized"_s, u"hidden"_s, u"minimized by the window manager"_s }) {
         QTest::addRow("main window %s", qPrintable(how))
             << QStringList() << u"Form1"_s << how << QStringList { u"Timer1"_s } << QStringList();
         QTest::addRow("Sweden's group %s: colour and blink stop, the reveal runs", qPrintable(how))
@@ -206,6 +217,8 @@ void TestUnseenWindows::seenAgainShowsWhatTheMissedTicksGive_data()
     QTest::newRow("6 missed, the first green one among them")
         << u"minimized"_s << 250 << 6 * colourMs + 59;
     QTest::newRow("hidden across the switch") << u"hidden"_s << 250 << 6 * colourMs + 10;
+    QTest::newRow("restored by the window manager")
+        << u"minimized by the window manager"_s << 250 << 6 * colourMs + 10;
     QTest::newRow("a whole cycle and a ramp and more")
         << u"minimized"_s << 3 << 1025 * colourMs + 7;
     QTest::newRow("three hours away") << u"minimized"_s << 100 << qint64(3) * 3600 * 1000 + 45;

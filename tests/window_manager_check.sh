@@ -4,20 +4,31 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs the program twice on the X display it is given, under the window manager named (openbox,
-# kwin, xfwm4 or mutter), with real clicks (xdotool), and reads from outside (xprop) what the window
-# manager makes of it: at start the main window lies above the title card and is active, the card
-# has no title bar and no taskbar or pager entry; once the card has gone, and after "Show all
-# groups" and "Close window", each clicked while the other secondary window is open, the main
-# window is active again, above the window left open.
-# Usage: window_manager_check.sh MANAGER PROGRAM (scripts/window-managers.sh runs it)
+# Runs the program twice on the X display it is given, under the window manager's session named:
+# openbox, kwin, xfwm4 or mutter on X11, which the check starts; kwin-wayland or mutter-wayland, the
+# compositor's Wayland session with XWayland, which runs the check and gives it XWayland's display.
+# With real clicks (xdotool) it reads from outside (xprop) what the window manager makes of it: at
+# start the main window lies above the title card and is active, the card has no title bar and no
+# taskbar or pager entry; once the card has gone, and after "Show all groups" and "Close window",
+# each clicked while the other secondary window is open, the main window is active again, above
+# the window left open. In pictures of the screen (ImageMagick's import) it checks what the user
+# sees once the groups are drawn: the figures of the main window and of Sweden's group window
+# change colour, and the group number blinks.
+# Usage: window_manager_check.sh SESSION PROGRAM (scripts/window-managers.sh runs it); with
+# VERDICT set, everything the check writes goes into that file.
 set -euo pipefail
-manager=$1
+session=$1
 program=$2
+[ -z "${VERDICT:-}" ] || exec >"$VERDICT" 2>&1
+case $session in
+*-wayland) manager="${session%-wayland} on Wayland with XWayland" ;;
+*) manager="$session on X11" ;;
+esac
 
 circumstances="under $manager"
 log=$(mktemp)
-trap 'kill $(jobs -p) 2>/dev/null; rm -f "$log"' EXIT
+shots=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$log" "$shots"' EXIT
 source "$(dirname "$0")/check_helpers.sh"
 
 root_windows() { xprop -root -notype "$1" | sed -n 's/.*# //p' | tr -d ,; }
@@ -55,14 +66,42 @@ expect_main_active() {
 # Clicks at a point of a window, given in pixels from its top-left corner.
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
+# The picture of a part of a window, given as WIDTHxHEIGHT+LEFT+TOP in pixels, as the screen shows
+# it, in a file.
+picture() { import -window "$1" -crop "$2" +repage "$3"; }
+
+# The figure, along the left edge of the window given, changes colour within 0.4 s: at 60 or 80 ms
+# a tick, by five steps or more.
+expect_figure_moving() {
+    picture "$1" 6x120+1+80 "$shots/before.ppm"
+    sleep 0.4
+    picture "$1" 6x120+1+80 "$shots/after.ppm"
+    ! cmp -s "$shots/before.ppm" "$shots/after.ppm" || fail "the figure of $2 stands still"
+}
+
+# Sweden's group number, black on white, is seen both shown and hidden within 3 s: it blinks five
+# times a second.
+expect_number_blinking() {
+    local colours seen=" " end=$((${EPOCHREALTIME//[!0-9]/} + 3000000))
+    while [ "${EPOCHREALTIME//[!0-9]/}" -lt $end ]; do
+        colours=$(import -window "$swedens_group" -crop 100x24+44+232 +repage -format %k info:)
+        if [ "$colours" -eq 1 ]; then seen+="hidden "; else seen+="shown "; fi
+        [[ $seen == *" hidden "* && $seen == *" shown "* ]] && return
+        sleep 0.1
+    done
+    fail "the group number does not blink: only${seen% }"
+}
+
 start_manager() {
     # Without compositing, which changes nothing in stacking or focus and spares the processor.
-    case $manager in
+    case $session in
     openbox) openbox >>"$log" 2>&1 & ;;
     kwin) env -u QT_QPA_PLATFORM KWIN_COMPOSE=N kwin_x11 >>"$log" 2>&1 & ;;
     xfwm4) xfwm4 --compositor=off >>"$log" 2>&1 & ;;
     # GNOME's window manager, in its X11 mode, which composites always.
     mutter) mutter --x11 --replace >>"$log" 2>&1 & ;;
+    # The compositor runs the check, its window manager already on XWayland's display.
+    *-wayland) ;;
     *) fail "unknown window manager" ;;
     esac
     wait_for 60 eval "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
@@ -91,11 +130,17 @@ start_program() {
     expect_main_active "after the title card"
 }
 
-# "Generate the groups", then "Knockout matches": both secondary windows open.
+# "Generate the groups", then "Knockout matches": both secondary windows open. The first time,
+# the figures and the blink are looked at before the knockout window covers them.
 open_both() {
     click "$main" 540 584
     wait_for 10 shown "Swedens group" || fail "no window of Sweden's group"
     swedens_group=$(window "Swedens group")
+    if [ -n "${1:-}" ]; then
+        expect_figure_moving "$main" "the main window"
+        expect_figure_moving "$swedens_group" "Sweden's group window"
+        expect_number_blinking
+    fi
     click "$main" 332 584
     wait_for 10 shown "Knockout matches " || fail "no knockout window"
     knockout=$(window "Knockout matches ")
@@ -110,7 +155,7 @@ end_program() {
 start_manager
 
 start_program
-open_both
+open_both look
 xdotool windowactivate "$swedens_group"
 wait_for 5 is_active "$swedens_group" || fail "Sweden's group window did not come forward"
 click "$swedens_group" 300 240 # "Show all groups"

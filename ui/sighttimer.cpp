@@ -44,6 +44,12 @@ bool SightTimer::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Hide: // minimizing sends one too
         pause();
         break;
+    case QEvent::WindowStateChange:
+        // A window the window manager restores is shown before it stops being minimized, and
+        // may have been exposed already: mutter, from 48 on, maps every new window as minimized
+        // and says otherwise only once it is on screen. The window can be seen from then on.
+        resumeIfSeen();
+        break;
     case QEvent::Expose:
         if (m_window->windowHandle()->isExposed())
             resumeIfSeen();
