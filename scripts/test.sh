@@ -45,7 +45,7 @@ workflow() {
 # and, cross-built, with the windows, for arm64, run under qemu-user, and for i386, whose x87 unit
 # computes floats in 80 bits: the same seeds draw the same. WORKFLOWS names the workflows to run,
 # all these by default; .ci/run runs dev alone on its second release. armhf, under qemu-user too,
-# is for a run by hand (WORKFLOWS=armhf), as it takes longer than it adds.
+# is run by hand (WORKFLOWS=armhf): it would add over five minutes here.
 for preset in ${WORKFLOWS:-dev asan tsan fuzz x86-64-v3 arm64 i386}; do
     case $preset in
         x86-64-v3)
