@@ -18,9 +18,12 @@ qint16 potIndex(float v)
 
 void drawPot(KnockoutIndices &drawn, KnockoutFlags &koUsed, UniformSource &source)
 {
-    // The candidate is formed in single precision and rounded to the pot index it stands for.
-    drawFreeIndices(koUsed, drawn.items(),
-        [&source] { return potIndex(source.next() * float(knockoutPairs - 1) + 1.0f); });
+    // The candidate is formed in single precision, each step rounded as written, and rounded to
+    // the pot index it stands for.
+    drawFreeIndices(koUsed, drawn.items(), [&source] {
+        const float product = roundedToFloat(source.next() * float(knockoutPairs - 1));
+        return potIndex(roundedToFloat(product + 1.0f));
+    });
     koUsed.fill(falseFlag);
 }
 

@@ -4,6 +4,7 @@
 
 #include "draw/uniformsource.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace draw {
@@ -18,13 +19,10 @@ std::uint32_t clockSeed()
 
 float SeededSource::next()
 {
-    // In single precision the distribution can round up to 1 itself; such a value is drawn again.
-    float u;
-    do
-        u = m_uniform(m_engine);
-    while (u >= 1.0f);
+    // A number that rounds up to 1 the library's distribution turns into the float just below; on
+    // x87 it tests the number before rounding it, so the same turn is taken here, after.
     ++m_taken;
-    return u;
+    return std::min(roundedToFloat(m_uniform(m_engine)), largestBelowOne);
 }
 
 ClockSource::ClockSource()

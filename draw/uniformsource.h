@@ -7,9 +7,24 @@
 #include <QtGlobal>
 
 #include <cstdint>
+#include <limits>
 #include <random>
 
 namespace draw {
+
+// The value rounded to single precision, as its type says, on every processor. On x87, all that
+// Debian's i386 may assume, GCC computes float expressions in 80-bit registers and rounds them only
+// when it stores them (for C++ no option of GCC 12 makes it round each operation), so u * 30 + 1
+// would round once, not twice, and pick another index for some u than on amd64 or arm64. A store
+// through volatile it must make; where floats are computed as floats it changes no value.
+inline float roundedToFloat(float value)
+{
+    volatile float stored = value;
+    return stored;
+}
+
+// The largest number the uniform source yields.
+constexpr float largestBelowOne = 1.0f - std::numeric_limits<float>::epsilon() / 2;
 
 // Where the draws take their chance from: single-precision numbers uniform in [0, 1).
 class UniformSource

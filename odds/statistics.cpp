@@ -60,7 +60,9 @@ Share simulatedShare(qint64 count, qint64 draws)
     const double z2 = z99 * z99;
     const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
     const double halfWidth = z99 * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
-    return { p, std::max(0.0, centre - halfWidth), std::min(1.0, centre + halfWidth) };
+    // The interval holds the share it is around, which rounding can miss by a hair at a share of 0
+    // or 1 (x87's 80 bits do), and lies within [0, 1].
+    return { p, std::clamp(centre - halfWidth, 0.0, p), std::clamp(centre + halfWidth, p, 1.0) };
 }
 
 double chiSquareTail(double x, int degrees)

@@ -21,9 +21,9 @@
 # build-release/worldcup-groups-VERSION.tar.xz and .sha256, and checks that the tarball, unpacked
 # in an empty folder without git and without the network, builds and passes its suites.
 #
-# With --arch arm64 it cross-builds the package for arm64 instead, into build-release-arm64/, with
-# Debian's cross compiler and arm64 libraries (installed when missing), and runs the program in it
-# under qemu-user.
+# With --arch arm64, armhf or i386 it cross-builds the package for that processor instead, into
+# build-release-ARCH/, with Debian's cross compiler and that processor's libraries (installed when
+# missing), and runs the program in it under qemu-user (i386 where this machine cannot itself).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -38,21 +38,20 @@ arch=$(dpkg --print-architecture)
 case "${1:-} ${2:-}" in
     "--clean-root ") clean_root=true ;;
     "--source ") source=true ;;
-    "--arch arm64") arch=arm64 ;;
+    "--arch arm64" | "--arch armhf" | "--arch i386") arch=$2 ;;
     " ") ;;
     *)
-        echo "Usage: scripts/package.sh [--clean-root | --source | --arch arm64]" >&2
+        echo "Usage: scripts/package.sh [--clean-root | --source | --arch arm64|armhf|i386]" >&2
         exit 2
         ;;
 esac
 check_needs "${PACKAGE_PACKAGES[@]}"
-# A package for another processor is cross-built and its program run under emulation.
+# A package for another processor is cross-built, and its program run by the emulator its build
+# names (the preset's, or the toolchain file's), if any.
 preset=release
-run=()
 if [ "$arch" != "$(dpkg --print-architecture)" ]; then
-    install_arm64
-    preset=release-arm64
-    run=(qemu-aarch64)
+    install_cross "$arch"
+    preset=release-$arch
 fi
 if $clean_root; then
     [ "$(id -u)" -eq 0 ] || fail "--clean-root makes a Debian root with debootstrap: run it as root"
@@ -159,6 +158,7 @@ if $clean_root; then
 fi
 deb=$(make_package .)
 deb=${deb#./}
+read -ra run <<< "$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]*=//p' "$dir/CMakeCache.txt")"
 
 # The files: the two programs and their manual pages, the menu and software-centre entries named
 # by the program's id, the icon in two sizes, and the licence and changelog Debian wants; nothing

@@ -76,23 +76,32 @@ MEMORY_PACKAGES=(valgrind)
 # Depends, the package and desktop-entry checkers, and a virtual display with a clicking hand.
 PACKAGE_PACKAGES=(dpkg-dev file lintian appstream xvfb xdotool)
 
-# What building for arm64 on this machine and running its tests under emulation needs: Debian's
-# cross compiler, qemu's emulator of an arm64 Linux process, and the arm64 libraries the program
-# links, installed beside this machine's own (Multi-Arch). With Debian's arm64 C library in its
-# usual folders, qemu-aarch64 runs an arm64 program as it stands, without a folder of arm64
-# libraries of its own (-L). Qt's code generators (moc, rcc, uic) are this machine's own.
-ARM64_PACKAGES=(crossbuild-essential-arm64 qemu-user qt6-base-dev:arm64 libxcb1-dev:arm64)
+# What building for another processor on this machine and running its tests needs, by Debian's
+# name for the processor: Debian's cross compiler and the libraries the program links, built for
+# that processor and installed beside this machine's own (Multi-Arch); Qt's code generators (moc,
+# rcc, uic) are this machine's own. qemu-user's emulators run a Linux program of another processor
+# (qemu-aarch64, qemu-arm): with Debian's C library of that processor in its usual folders, as it
+# stands, without a folder of libraries of their own (-L). An amd64 machine runs i386 programs
+# itself, or, where its kernel cannot, under qemu-i386 (cmake/i686-linux-gnu.cmake).
+declare -A CROSS_PACKAGES=(
+    [arm64]="crossbuild-essential-arm64 qt6-base-dev:arm64 libxcb1-dev:arm64"
+    [armhf]="crossbuild-essential-armhf qt6-base-dev:armhf libxcb1-dev:armhf"
+    [i386]="crossbuild-essential-i386 qt6-base-dev:i386 libxcb1-dev:i386")
 
-# Installs ARM64_PACKAGES where missing, first letting dpkg take packages built for arm64.
-install_arm64() {
-    if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+# install_cross ARCH: installs CROSS_PACKAGES of the processor given and qemu-user where missing,
+# first letting dpkg take packages built for it. apt upgrades this machine's own packages of the
+# same name (libc6 ...) to the version it installs for the other processor, and removes nothing.
+install_cross() {
+    local packages
+    if ! dpkg --print-foreign-architectures | grep -qx "$1"; then
         if [ "$(id -u)" -ne 0 ]; then
-            echo "Packages for arm64 are not enabled: as root, dpkg --add-architecture arm64" >&2
+            echo "Packages for $1 are not enabled: as root, dpkg --add-architecture $1" >&2
             exit 1
         fi
-        dpkg --add-architecture arm64
+        dpkg --add-architecture "$1"
     fi
-    install_missing "${ARM64_PACKAGES[@]}"
+    read -ra packages <<< "${CROSS_PACKAGES[$1]}"
+    install_missing "${packages[@]}" qemu-user
 }
 
 # The release this machine runs, by its code name (bookworm, trixie, forky ...).

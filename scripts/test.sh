@@ -11,8 +11,9 @@
 # session, valgrind, and the Debian package, made twice to the same byte, as root also installed
 # into a fresh Debian root), asan (the suites under ASan and UBSan), tsan (the suites that run on
 # several threads, under TSan), fuzz (the fuzz targets' short runs), x86-64-v3 and arm64 (the engine
-# and draw-odds built for processors that fuse multiply and add, arm64 under qemu-user). Everything
-# being installed, a test skipped fails the command. Last, the source tarball, built offline.
+# and draw-odds built for processors that fuse multiply and add, arm64 under qemu-user) and i386
+# (for the x87 unit's 80-bit arithmetic). Everything being installed, a test skipped fails the
+# command. Last, the source tarball, built offline.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -41,10 +42,11 @@ workflow() {
     fi
 }
 # The engine and draw-odds are also built for x86-64-v3, whose processors fuse multiply and add,
-# and for arm64, cross-built, with the windows, and run under qemu-user: the same seeds draw the
-# same. WORKFLOWS names the workflows to run, all by default; .ci/run runs dev alone on its second
-# release.
-for preset in ${WORKFLOWS:-dev asan tsan fuzz x86-64-v3 arm64}; do
+# and, cross-built, with the windows, for arm64, run under qemu-user, and for i386, whose x87 unit
+# computes floats in 80 bits: the same seeds draw the same. WORKFLOWS names the workflows to run,
+# all these by default; .ci/run runs dev alone on its second release. armhf, under qemu-user too,
+# is run by hand (WORKFLOWS=armhf): it would add over five minutes here.
+for preset in ${WORKFLOWS:-dev asan tsan fuzz x86-64-v3 arm64 i386}; do
     case $preset in
         x86-64-v3)
             # Its code runs only on a processor of that level or above (FMA, AVX2 ...).
@@ -53,7 +55,7 @@ for preset in ${WORKFLOWS:-dev asan tsan fuzz x86-64-v3 arm64}; do
                 continue
             }
             ;;
-        arm64) install_arm64 ;;
+        arm64 | armhf | i386) install_cross "$preset" ;;
     esac
     workflow "$preset"
 done

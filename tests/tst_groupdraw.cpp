@@ -21,6 +21,9 @@ private Q_SLOTS:
     void proposals_data();
     void proposals();
     void drawSlotRetriesTakenRanks();
+    void seedProposesAlikeOnEveryProcessor_data();
+    void seedProposesAlikeOnEveryProcessor();
+    void numberRoundingUpToOneStaysBelowIt();
     void drawFillsEveryGroup_data();
     void drawFillsEveryGroup();
     void endRanksDriftToTheLastGroups();
@@ -62,6 +65,39 @@ void TestGroupDraw::drawSlotRetriesTakenRanks()
     QCOMPARE(source.taken(), 2);
     QCOMPARE(usedSlot(61), trueFlag);
     QCOMPARE(std::count(usedSlot.begin(), usedSlot.end(), trueFlag), 2);
+}
+
+// The draws decide on the source's numbers as floats on every processor. These seeds' first
+// numbers lie just over or under a rank's edge and round to floats on its other side, which x87
+// (i386) would not do by itself: kept in its wider registers they would propose the rank in
+// brackets.
+void TestGroupDraw::seedProposesAlikeOnEveryProcessor_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("rank");
+
+    QTest::newRow("seed 1201216 proposes 44 (45)") << 1201216u << 62 << 44;
+    QTest::newRow("seed 12796217 in pot 4 proposes 7 (8)") << 12796217u << 21 << 7;
+}
+
+void TestGroupDraw::seedProposesAlikeOnEveryProcessor()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, n);
+    QFETCH(int, rank);
+    SlotFlags usedSlot;
+    SeededSource source(seed);
+    QCOMPARE(drawSlot(n, usedSlot, source), rank);
+}
+
+// Seed 14784396's first number rounds up to 1 in single precision; the source gives the float
+// below, on x87 as on every other processor. Compared as doubles: Qt Test compares floats to about
+// five digits only.
+void TestGroupDraw::numberRoundingUpToOneStaysBelowIt()
+{
+    SeededSource source(14784396);
+    QCOMPARE(double(source.next()), double(std::nextafter(1.0f, 0.0f)));
 }
 
 void TestGroupDraw::drawFillsEveryGroup_data()
