@@ -47,9 +47,13 @@ case "${1:-} ${2:-}" in
         exit 2
         ;;
 esac
-$source || check_needs "${PACKAGE_PACKAGES[@]}"
-# The time of the last commit, below, is git's in a clone.
-[ ! -e .git ] || check_needs git
+if $source; then
+    check_needs "${SOURCE_PACKAGES[@]}"
+else
+    check_needs "${PACKAGE_PACKAGES[@]}"
+    # In a clone, the time of the last commit, below, is git's.
+    [ ! -e .git ] || check_needs git
+fi
 # A package for another processor is cross-built and its program run under emulation.
 preset=release
 run=()
@@ -102,7 +106,6 @@ cleanup() {
 trap cleanup EXIT
 
 if $source; then
-    install_missing "${SOURCE_PACKAGES[@]}"
     [ -e .git ] || fail "--source packs the last commit of a git clone, and this tree has none"
     release=$(newest_release)
     name=worldcup-groups-${release% *}

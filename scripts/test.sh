@@ -37,7 +37,7 @@ source_log=$(mktemp)
 copy=
 source_check=
 cleanup() {
-    [ -z "$source_check" ] || kill "$source_check" 2> /dev/null || true
+    [ -z "$source_check" ] || kill -- -"$source_check" 2> /dev/null || true
     rm -rf "$log" "$source_log" "$copy"
     [ -z "$copy" ] || remove_test_user
 }
@@ -65,10 +65,12 @@ workflow() {
 }
 # The source tarball of the last commit, a clone's, built and tested as Debian's builders do. As
 # root that begins with minutes of fetching and unpacking a fresh root, which the builds leave
-# free: it runs beside the workflows after dev, whose checks time what they see and hear.
+# free: it runs beside the workflows after dev, whose checks time what they see and hear; in a
+# session of its own, so that a failure ends it with its root. As a normal user it runs every
+# check here, and after the workflows.
 start_source_check() {
     [ -e .git ] && [ -z "$source_check" ] || return 0
-    bash scripts/package.sh --source > "$source_log" 2>&1 &
+    setsid bash scripts/package.sh --source > "$source_log" 2>&1 &
     source_check=$!
 }
 # The engine and draw-odds are also built for x86-64-v3, whose processors fuse multiply and add,
@@ -76,7 +78,7 @@ start_source_check() {
 # same. WORKFLOWS names the workflows to run, all by default; .ci/run runs dev alone on its second
 # release.
 for preset in ${WORKFLOWS:-dev asan tsan fuzz x86-64-v3 arm64}; do
-    [ "$preset" = dev ] || start_source_check
+    [ "$preset" = dev ] || [ -z "$copy" ] || start_source_check
     case $preset in
         x86-64-v3)
             # Its code runs only on a processor of that level or above (FMA, AVX2 ...).
