@@ -18,8 +18,10 @@
 # on, and runs the same start, draw and Exit there, on a virtual display of this machine.
 #
 # With --source it makes the source tarball of the last commit instead, with its SHA-256,
-# build-release/worldcup-groups-VERSION.tar.xz and .sha256, and checks that the tarball, unpacked
-# in an empty folder without git and without the network, builds and passes its suites.
+# build-release/worldcup-groups-VERSION.tar.xz and .sha256, and builds and tests it as Debian's
+# builders do (scripts/debian-build.sh): as root in a fresh root of this machine's release with
+# nothing but the build packages, where the checks that need more say so and are skipped (root and
+# the network, a few minutes more); as a normal user here, where every check runs.
 #
 # With --arch arm64, armhf or i386 it cross-builds the package for that processor instead, into
 # build-release-ARCH/, with Debian's cross compiler and that processor's libraries (installed when
@@ -45,7 +47,13 @@ case "${1:-} ${2:-}" in
         exit 2
         ;;
 esac
-check_needs "${PACKAGE_PACKAGES[@]}"
+if $source; then
+    check_needs "${SOURCE_PACKAGES[@]}"
+else
+    check_needs "${PACKAGE_PACKAGES[@]}"
+    # In a clone, the time of the last commit, below, is git's.
+    [ ! -e .git ] || check_needs git
+fi
 # A package for another processor is cross-built, and its program run by the emulator its build
 # names (the preset's, or the toolchain file's), if any.
 preset=release
@@ -97,7 +105,6 @@ cleanup() {
 trap cleanup EXIT
 
 if $source; then
-    install_missing git xz-utils
     [ -e .git ] || fail "--source packs the last commit of a git clone, and this tree has none"
     release=$(newest_release)
     name=worldcup-groups-${release% *}
@@ -114,15 +121,17 @@ if $source; then
         xz -6 --threads=1 > "$dir/$name.tar.xz"
     (cd "$dir" && sha256sum "$name.tar.xz" > "$name.tar.xz.sha256")
     echo "package: made $dir/$name.tar.xz and $name.tar.xz.sha256"
-    # Unpacked in an empty folder, out of reach of git and, as root, of the network, it builds
-    # with the warnings as errors and passes its suites: the engine's, the odds' and the windows'.
-    mkdir "$scratch/unpacked"
-    tar -C "$scratch/unpacked" -xf "$dir/$name.tar.xz"
-    offline=()
-    [ "$(id -u)" -ne 0 ] || offline=(unshare --net)
-    (cd "$scratch/unpacked/$name" && "${offline[@]}" bash -c '
-        cmake --preset dev && cmake --build --preset dev && ctest --preset dev -L "engine|odds|windows"')
-    echo "package: $name.tar.xz, unpacked without git and offline, builds and passes its suites"
+    if [ "$(id -u)" -ne 0 ]; then
+        bash scripts/debian-build.sh "$dir/$name.tar.xz"
+        exit 0
+    fi
+    root=$(mktemp -d /var/tmp/worldcup-groups-builder.XXXXXX)
+    make_root "$RELEASE" "$root" > "$scratch/root.log" 2>&1 || {
+        cat "$scratch/root.log" >&2
+        fail "debootstrap could not make a fresh root of $RELEASE"
+    }
+    cp "$dir/$name.tar.xz" "$root/"
+    bash scripts/on-debian.sh --keep "$root" "$RELEASE" bash scripts/debian-build.sh "/$name.tar.xz"
     exit 0
 fi
 

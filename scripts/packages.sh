@@ -118,6 +118,10 @@ STYLE_PACKAGES=(adwaita-qt6)
 # checks that every file says its licence.
 FORMAT_PACKAGES=(clang-format reuse)
 
+# What making the source tarball of the last commit needs; in a clone, the package check too asks
+# git for that commit's time.
+SOURCE_PACKAGES=(git xz-utils)
+
 # What the fuzz targets need: the release's own clang, with libFuzzer and the sanitizers'
 # runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
@@ -126,8 +130,19 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 # makes the fresh Debian root the package is installed into.
 read -ra EVERY_CHECK_PACKAGES <<< "${BUILD_PACKAGES[*]} ${FORMAT_PACKAGES[*]} \
     ${ACCESSIBILITY_PACKAGES[*]} ${SCREEN_READER_PACKAGES[*]} ${WINDOW_MANAGER_PACKAGES[*]} \
-    ${MANAGER_PACKAGES[*]} ${SMALL_SCREEN_PACKAGES[*]} ${COLOUR_SCHEME_PACKAGES[*]} ${STYLE_PACKAGES[*]} \
-    ${WAYLAND_PACKAGES[*]} ${MEMORY_PACKAGES[*]} ${PACKAGE_PACKAGES[*]} ${FUZZ_PACKAGES[*]} debootstrap"
+    ${MANAGER_PACKAGES[*]} ${SMALL_SCREEN_PACKAGES[*]} ${COLOUR_SCHEME_PACKAGES[*]} \
+    ${STYLE_PACKAGES[*]} ${WAYLAND_PACKAGES[*]} ${MEMORY_PACKAGES[*]} ${PACKAGE_PACKAGES[*]} \
+    ${SOURCE_PACKAGES[*]} ${FUZZ_PACKAGES[*]} debootstrap"
+
+# The throwaway normal user as whom the scripts, run as root, run what contributors and Debian's
+# builders run as themselves: it owns no home and no files but the copies it builds in, and
+# add_test_user makes it where it is missing, remove_test_user removes it.
+TEST_USER=worldcup-groups-test
+add_test_user() {
+    id -u "$TEST_USER" > /dev/null 2>&1 || useradd --user-group --no-create-home \
+        --home-dir /nonexistent --shell /usr/sbin/nologin "$TEST_USER"
+}
+remove_test_user() { userdel "$TEST_USER"; }
 
 # Configures and builds with the preset $1 of CMakePresets.json: dev into build/, the others into
 # build-<preset>/.

@@ -13,7 +13,10 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 check_needs "${MEMORY_PACKAGES[@]}"
 check_build
-QT_QPA_PLATFORM=offscreen:configfile=tests/screens/1280x1024.json MONKEY_STEPS=500 \
-    valgrind --error-exitcode=1 --leak-check=full \
+# Under memcheck the random walk runs tens of times slower, and at the lowest priority on a busy
+# machine slower still: Qt Test's own limit of five minutes a function would end it while CTest's
+# fifteen for the check (tests/CMakeLists.txt) still run; fourteen leave CTest's the last word.
+QTEST_FUNCTION_TIMEOUT=840000 QT_QPA_PLATFORM=offscreen:configfile=tests/screens/1280x1024.json \
+    MONKEY_STEPS=500 valgrind --error-exitcode=1 --leak-check=full \
     --suppressions=tests/valgrind.supp \
     --show-leak-kinds=definite --errors-for-leak-kinds=definite "$BUILD_TREE/tests/tst_monkey"

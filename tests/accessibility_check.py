@@ -291,12 +291,17 @@ def main():
         server.wait()
         standard_error.seek(0)
         written = standard_error.read().decode(errors="replace")
-        # Two notes of Qt 6.8 and later that come from its peers, not from the program: a
+        # Notes of Qt's that come from its peers, not from the program. From Qt 6.8 on: a
         # question of this reader's about an object the program has already closed, which the
         # reader's cache still names; and the compositor's leave of the text input for a window
-        # already gone, when a window closes on Wayland.
+        # already gone, when a window closes on Wayland. And this reader's own library, as
+        # at-spi2-core 2.62 has it, first asks each program it reads for a bus of the program's
+        # own to talk on, which Qt's adaptor does not serve and notes; the library then talks on
+        # the accessibility bus, as before.
         peers = ("qt.accessibility.atspi: Could not find accessible on path",
-                 "qt.qpa.wayland.textinput: ")
+                 "qt.qpa.wayland.textinput: ",
+                 'qt.accessibility.atspi: AtSpiAdaptor::applicationInterface does not implement '
+                 '"GetApplicationBusAddress" "/org/a11y/atspi/accessible/root"')
         written = "".join(line for line in written.splitlines(keepends=True)
                           if not any(note in line for note in peers))
         check("the program writes nothing on standard error", not written, written)
