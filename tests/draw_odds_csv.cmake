@@ -4,8 +4,8 @@
 
 # draw-odds writes the same CSV for a seed on every processor: for each seed below, the CSV of
 # 2000 draws on one thread must have the SHA-256 written beside it, which every build gives alike
-# (plain x86-64, x86-64-v3, arm64, armhf and i386). Run by CTest with DRAW_ODDS, the tool, and EMULATOR, what
-# runs a cross-built tool on this machine (nothing for a native build).
+# (plain x86-64, x86-64-v3, arm64, armhf and i386). Run by CTest with DRAW_ODDS, the tool, and
+# EMULATOR, what runs a cross-built tool on this machine (nothing for a native build).
 set(expected_csv_sha256
     1 3656777da2d52d2f7b6a4ac521310f87db20829d7251ad134bcdc972f3a1067e
     7 481913e289026d56918b858542411abd46fd2533a5a6f46e49dad284774bccfb
