@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace draw {
 namespace {
@@ -19,10 +20,11 @@ std::uint32_t clockSeed()
 
 float SeededSource::next()
 {
-    // A number that rounds up to 1 the library's distribution turns into the float just below; on
-    // x87 it tests the number before rounding it, so the same turn is taken here, after.
+    // The engine's 32 bits rounded to single precision and scaled into [0, 1); one that rounds up
+    // to 1 becomes the float just below. Formed here rather than by the library's distribution,
+    // which from GCC 16 on draws such a number again: a seed draws alike with every release.
     ++m_taken;
-    return std::min(roundedToFloat(m_uniform(m_engine)), largestBelowOne);
+    return std::min(std::ldexp(roundedToFloat(float(m_engine())), -32), largestBelowOne);
 }
 
 ClockSource::ClockSource()

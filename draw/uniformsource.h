@@ -52,7 +52,6 @@ protected:
     std::mt19937 m_engine;
 
 private:
-    std::uniform_real_distribution<float> m_uniform { 0.0f, 1.0f };
     qint64 m_taken = 0;
 };
 

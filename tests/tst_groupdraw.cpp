@@ -92,8 +92,8 @@ void TestGroupDraw::seedProposesAlikeOnEveryProcessor()
 }
 
 // Seed 14784396's first number rounds up to 1 in single precision; the source gives the float
-// below, on x87 as on every other processor. Compared as doubles: Qt Test compares floats to about
-// five digits only.
+// below, on x87 as on every other processor, and with every compiler's library. Compared as
+// doubles: Qt Test compares floats to about five digits only.
 void TestGroupDraw::numberRoundingUpToOneStaysBelowIt()
 {
     SeededSource source(14784396);
