@@ -23,7 +23,7 @@ trap 'rm -rf "$shots"' EXIT
 draw() {
     local look=$1 style=$2 said
     shift 2
-    said=$(env "$@" xvfb-run -a -s "-screen 0 1280x1024x24" "$BUILD_TREE/screenshots" "$shots/$look")
+    said=$(on_display 1280x1024 env "$@" "$BUILD_TREE/screenshots" "$shots/$look")
     if [ "$said" != "desktop style: $style" ]; then
         echo "colour-schemes: the desktop of $look asked for no style $style ($said)" >&2
         exit 1

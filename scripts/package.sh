@@ -225,10 +225,11 @@ desktop-file-validate "$unpacked/share/applications/$id.desktop"
 lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$deb"
 
 # A virtual display of its own for each start of the program, gone with it; the X server picks
-# its own number, free of races with others. It takes any local client, also one in a chroot,
-# which reaches it by its socket.
+# its own number, free of races with others, and does not reset between clients (on_display says
+# why). It takes any local client, also one in a chroot, which reaches it by its socket.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$scratch/display" 2> /dev/null &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3> "$scratch/display" \
+        2> /dev/null &
     xvfb=$!
     for _ in {1..100}; do
         [[ $(cat "$scratch/display") == *$'\n' ]] && break

@@ -183,6 +183,16 @@ check_build() {
     BUILD_TREE=$PWD/build
 }
 
+# on_display SCREEN COMMAND...: runs COMMAND on a virtual X display of its own, a screen of
+# WIDTHxHEIGHT pixels, outside any Wayland session. The X server keeps running unreset when its last
+# client leaves: a busy one still resetting drops the client that connects next (the window
+# manager a check starts after reading the screen), which the checks have seen fail.
+on_display() {
+    local screen=$1
+    shift
+    env -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 ${screen}x24 -noreset" "$@"
+}
+
 # make_root RELEASE FOLDER: a fresh minimal Debian of the release given in FOLDER, from the mirror
 # this machine uses (root and the network). Debian 12's debootstrap knows the releases after it
 # only by the script of unstable, which serves every newer one.

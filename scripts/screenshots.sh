@@ -25,4 +25,4 @@ scaling=()
 
 configure_and_build dev
 cmake --build build --target screenshots
-env "${scaling[@]}" xvfb-run -a -s "-screen 0 ${screen}x24" build/screenshots "$folder"
+on_display "$screen" env "${scaling[@]}" build/screenshots "$folder"

@@ -25,6 +25,6 @@ for screen in "${screens[@]}"; do
         echo "small-screens: a screen is WIDTHxHEIGHT or WIDTHxHEIGHT@DPI: $screen" >&2
         exit 2
     fi
-    timeout 120 env -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 ${BASH_REMATCH[1]}x24" \
+    on_display "${BASH_REMATCH[1]}" timeout 120 \
         bash tests/small_screen_check.sh "$BUILD_TREE/worldcup-groups" "${BASH_REMATCH[3]}"
 done

@@ -115,8 +115,7 @@ for manager in "${managers[@]}"; do
         case $session in
         *-wayland) on_wayland "$session" ;;
         *)
-            timeout 120 env -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 1280x1024x24" \
-                dbus-run-session -- "${check[@]}" "$session" "$program"
+            on_display 1280x1024 timeout 120 dbus-run-session -- "${check[@]}" "$session" "$program"
             ;;
         esac
     done

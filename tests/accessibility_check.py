@@ -132,11 +132,13 @@ def announcements():
 
 
 def start_display():
-    """A virtual display whose number the X server picks itself, free of races with others."""
+    """A virtual display whose number the X server picks itself, free of races with others. It
+    does not reset when its last client leaves: a busy server still resetting drops the client
+    that connects next."""
     read, write = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
+                               "-nolisten", "tcp", "-noreset"], pass_fds=(write,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write)
     with os.fdopen(read) as announced:
         number = announced.readline().strip()

@@ -89,7 +89,6 @@ open_and_close() {
 openbox >>"$log" 2>&1 &
 wait_for 60 eval "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
     fail "openbox did not start"
-# Once openbox holds the display: the X server forgets its resources when its last client leaves.
 [ -z "$dpi" ] || echo "Xft.dpi: $dpi" | xrdb -merge
 
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >>"$log" 2>&1 &
