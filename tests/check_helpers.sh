@@ -23,3 +23,15 @@ wait_for() {
         sleep 0.2
     done
 }
+
+# Where a window lies on the screen, as LEFT,TOP; empty if it is gone.
+place() { xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/ *Position: \([-0-9,]*\).*/\1/p'; }
+
+# Whether a window lies still: a window manager may still frame or move a window it has shown and
+# activated, and a click meant for one of its buttons would land beside them.
+lies_still() {
+    local was
+    was=$(place "$1")
+    sleep 0.3
+    [ -n "$was" ] && [ "$(place "$1")" = "$was" ]
+}

@@ -57,10 +57,11 @@ expect_whole() {
 }
 
 # Clicks where the design puts the centre of a control, given in twips from the client area's
-# top-left corner, on the window of the given title.
+# top-left corner, on the window of the given title, once it lies still.
 click() {
     local id
     id=$(window "$1")
+    wait_for 5 lies_still "$id" || fail "\"$1\" does not lie still"
     xdotool mousemove --window "$id" "$(pixels $(($2 + $4 / 2)))" "$(pixels $(($3 + $5 / 2)))" \
         click 1
 }

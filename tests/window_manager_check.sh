@@ -63,8 +63,11 @@ expect_main_active() {
         fail "$1: the main window is active without the keyboard focus"
 }
 
-# Clicks at a point of a window, given in pixels from its top-left corner.
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# Clicks at a point of a window, given in pixels from its top-left corner, once it lies still.
+click() {
+    wait_for 5 lies_still "$1" || fail "window $1 does not lie still"
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
 
 # The picture of a part of a window, given as WIDTHxHEIGHT+LEFT+TOP in pixels, as the screen shows
 # it, in a file.
@@ -167,7 +170,8 @@ end_program
 start_program
 open_both
 click "$knockout" 356 216 # "Close window"
-wait_for 5 eval '! shown "Knockout matches "' || fail "the knockout window stays"
+wait_for 5 eval '! shown "Knockout matches "' ||
+    fail "the knockout window stays, at $(place "$knockout"), $(active_window) active"
 expect_main_active "after \"Close window\" with Sweden's group window open"
 above "$main" "$swedens_group" || fail "Sweden's group window lies above the main window"
 end_program
