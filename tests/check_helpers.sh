@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced by the checks that drive the program from outside on a display of their own: each sets
-# circumstances, which a failure names ("under openbox"), and log, the file its window manager and
-# the program write into.
+# circumstances, which a failure names ("under openbox"), log, the file its window manager and
+# the program write into, and pid, the program's process.
 
 # Ends the check as failed, saying why and what the window manager and the program wrote.
 fail() {
@@ -23,6 +23,14 @@ wait_for() {
         sleep 0.2
     done
 }
+
+# The program's shown window of the given title, in hexadecimal as xprop writes it; empty if none.
+window() {
+    local id
+    id=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null | head -n 1) || true
+    [ -z "$id" ] || printf '0x%x' "$id"
+}
+shown() { [ -n "$(window "$1")" ]; }
 
 # Where a window lies on the screen, as LEFT,TOP; empty if it is gone.
 place() { xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/ *Position: \([-0-9,]*\).*/\1/p'; }

@@ -24,12 +24,7 @@ shot=$(mktemp --suffix .png)
 trap 'kill $(jobs -p) 2>/dev/null; rm -f "$log" "$shot"' EXIT
 source "$(dirname "$0")/check_helpers.sh"
 
-# The program's shown window of the given title; empty if none.
-window() {
-    xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null | head -n 1 || true
-}
-shown() { [ -n "$(window "$1")" ]; }
-active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+active() { [ "$(printf '0x%x' "$(xdotool getactivewindow 2>/dev/null)")" = "$1" ]; }
 
 # The client area of a window: its left, top, width and height on the screen.
 client() {

@@ -35,13 +35,6 @@ root_windows() { xprop -root -notype "$1" | sed -n 's/.*# //p' | tr -d ,; }
 active_window() { root_windows _NET_ACTIVE_WINDOW | cut -d ' ' -f 1; } # xfwm4 adds a second value
 is_active() { [ "$(active_window)" = "$1" ]; }
 
-# The program's shown window of the given title, in hexadecimal as xprop writes it; empty if none.
-window() {
-    local id
-    id=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null | head -n 1) || true
-    [ -z "$id" ] || printf '0x%x' "$id"
-}
-shown() { [ -n "$(window "$1")" ]; }
 
 # True when window $1 lies above window $2 in the window manager's stacking order.
 above() {
