@@ -287,6 +287,10 @@ def typical_run(check, speech, display, program):
     at, _ = speech.wait(r"Possible knockout matches", 5)
     check("the knockout window is heard with its heading within a second",
           at is not None and at - pressed < PROMPTLY, str(speech.texts()))
+    # The main window, going behind, moves its focus off the button it disables.
+    check("nothing of the main window is heard before it, the key's echo aside",
+          at is not None and {text for start, text in speech.since() if start < at} <= {"space"},
+          str(speech.texts()))
     # The 31 pairs take the best part of a minute to hear, and the focused button comes after.
     speech.wait(rf"^Close window {BUTTON}", 90)
     pairs = " ".join(speech.texts())

@@ -116,6 +116,7 @@ private Q_SLOTS:
     void revealSpeaksEachMember();
     void windowsAreReadWhenTheyOpen_data();
     void windowsAreReadWhenTheyOpen();
+    void knockoutWindowOpensWithNothingSaidBehindIt();
     void dropDownListIsNamedAfterItsGroup();
     void everyShownControlHasAName();
 
@@ -351,6 +352,24 @@ void TestAccessibility::windowsAreReadWhenTheyOpen()
         QCOMPARE(related(number, QAccessible::Labelled),
             QList<QObject *> { shown->findChild<QListWidget *>(u"sverigeList"_s) });
     }
+}
+
+void TestAccessibility::knockoutWindowOpensWithNothingSaidBehindIt()
+{
+    generateGroups(m_main);
+    ui::showActive(m_main);
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    m_main->textrSökt->setText(u"sweden"_s);
+    QPushButton *knockOut = button(u"KnockOut"_s);
+    knockOut->setFocus(Qt::TabFocusReason);
+    Told told;
+    QTest::keyClick(knockOut, Qt::Key_Space);
+    QVERIFY(openWindow(u"Form3"_s));
+    // The main window's focus moves off the disabled button to the search box, whose text a
+    // screen reader would read out as selected before the knockout window, were it selected.
+    QCOMPARE(told.said.value(0), u"focus Country to search for"_s);
+    QVERIFY(m_main->textrSökt->hasFocus());
+    QVERIFY(!m_main->textrSökt->hasSelectedText());
 }
 
 void TestAccessibility::dropDownListIsNamedAfterItsGroup()

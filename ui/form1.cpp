@@ -265,6 +265,10 @@ void Form1::searchClicked()
 void Form1::knockOutClicked()
 {
     open(new Form3(*this, m_source, m_clock));
+    // The focus goes where disabling the button would send it, the search box, but without the
+    // selection a move by Tab makes: a screen reader would speak that selection, in the window
+    // going behind, before the knockout window.
+    textrSökt->setFocus();
     m_knockOutButton->setEnabled(false);
 }
 
