@@ -1,0 +1,320 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The draw team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs the program's typical run under openbox on the X display it is given, with real clicks
+# (xdotool): the draw, Sweden's group window and "Show all groups", a search, the knockout window
+# and "Close window", "Exit". The display's framebuffer is laid out as the monitors given, made
+# with RandR (xrandr), which Qt takes for screens; every window must open whole on the primary
+# monitor's available area, its frame included (xwininfo, xprop), drawn at the scale that
+# monitor fits, and the search must write its result. With a change given, the monitors change
+# while Sweden's group window is open: within a second every window the program shows must lie
+# whole on a monitor that is left, drawn at the scale that monitor fits, and the run go on there.
+# The buttons are clicked where the design puts them, at the scale each window is drawn at, which
+# its width tells.
+#
+# Usage: screen_check.sh PROGRAM LAYOUT [CHANGE] (scripts/small-screens.sh and scripts/monitors.sh
+# run it on a display whose framebuffer is large enough for both). LAYOUT is the monitors from
+# left to right, joined by commas, each WIDTHxHEIGHT, the primary marked as xrandr marks it, by a
+# leading *, and @DPI at the end for the desktop's Xft.dpi (120 for a scaling of 125 %): 800x480,
+# 1366x768@120, 1920x1080,*1366x768. One monitor is the display's own output, at that resolution;
+# more are RandR 1.5 monitors laid side by side on one framebuffer (xrandr --setmonitor). CHANGE
+# is WIDTHxHEIGHT, the resolution one monitor turns to (480x800 turns 800x480 upright), or -N,
+# the Nth monitor from the left taken away, once Sweden's group window has been dragged onto it.
+set -euo pipefail
+program=$1
+layout=$2
+change=${3:-}
+
+dpi=
+[[ $layout != *@* ]] || dpi=${layout#*@}
+IFS=, read -ra sizes <<< "${layout%@*}"
+case $change in
+"") circumstances="on $layout" ;;
+-*) circumstances="on $layout, monitor ${change#-} from the left taken away" ;;
+*) circumstances="on $layout turning to $change" ;;
+esac
+log=$(mktemp)
+shot=$(mktemp --suffix .png)
+trap 'kill $(jobs -p) 2>/dev/null; rm -f "$log" "$shot"' EXIT
+source "$(dirname "$0")/check_helpers.sh"
+
+active() { [ "$(printf '0x%x' "$(xdotool getactivewindow 2>/dev/null)")" = "$1" ]; }
+
+# Sets the display's one output to a resolution, adding it to the output's modes where missing;
+# the framebuffer takes its size.
+set_resolution() {
+    local width=${1%x*} height=${1#*x}
+    xrandr | grep -q "^ *$1 " || {
+        xrandr --newmode "$1" 0 "$width" 0 0 0 "$height" 0 0 0
+        xrandr --addmode screen "$1"
+    }
+    xrandr --output screen --mode "$1"
+}
+
+# Lays the framebuffer out as the layout's monitors, named monitor1, monitor2 ... from the left,
+# each at 96 dots an inch. The primary carries the display's one output, whose own monitor would
+# otherwise cover the whole framebuffer beside them.
+set_monitors() {
+    local i size width height left=0 output
+    if [ ${#sizes[@]} -eq 1 ]; then
+        set_resolution "${sizes[0]#\*}"
+        return
+    fi
+    for i in "${!sizes[@]}"; do
+        size=${sizes[$i]}
+        width=${size#\*}
+        width=${width%x*}
+        height=${size#*x}
+        output=none
+        [[ $size != \** ]] || output=screen
+        xrandr --setmonitor "${size%%[0-9]*}monitor$((i + 1))" \
+            "$width/$((width * 254 / 960))x$height/$((height * 254 / 960))+$left+0" "$output" \
+            >/dev/null # it says what it made
+        left=$((left + width))
+    done
+}
+
+# The monitors as the X server lays them out now, one a line: left, top, width, height of its
+# available area (its part of the desktop's work area), then 1 for the primary, else 0, then its
+# name. Without a monitor marked primary, the first is.
+monitors() {
+    local area
+    area=$(xprop -root -notype _NET_WORKAREA | sed -n 's/.*= //p' | tr -d , | cut -d ' ' -f 1-4)
+    xrandr --listmonitors | awk -v area="$area" '
+        NR > 1 {
+            n++
+            name[n] = $2
+            primary[n] = $2 ~ /\*/
+            gsub(/[+*]/, "", name[n])
+            split($3, g, /[\/x+]/) # width/mm x height/mm + left + top
+            if (split(area, a, " ") < 4) { a[1] = g[5]; a[2] = g[6]; a[3] = g[1]; a[4] = g[3] }
+            left = g[5] > a[1] ? g[5] : a[1]
+            top = g[6] > a[2] ? g[6] : a[2]
+            right = g[5] + g[1] < a[1] + a[3] ? g[5] + g[1] : a[1] + a[3]
+            bottom = g[6] + g[3] < a[2] + a[4] ? g[6] + g[3] : a[2] + a[4]
+            place[n] = left " " top " " right - left " " bottom - top
+            found = found || primary[n]
+        }
+        END {
+            for (i = 1; i <= n; i++)
+                print place[i], (primary[i] || (!found && i == 1) ? 1 : 0), name[i]
+        }'
+}
+primary_monitor() { monitors | awk '$5 == 1 { print; exit }'; }
+
+# The client area of a window: its left, top, width and height on the screen.
+client() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
+# A window with its frame: left, top, right and bottom edges (each past the last pixel).
+framed() {
+    local x y width height left right top bottom
+    read -r x y width height < <(client "$1")
+    # A window without a frame, the title card, has none to read, or zeros.
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS |
+        sed -n 's/.*= //p' | tr -d , | grep . || echo 0 0 0 0)
+    echo $((x - left)) $((y - top)) $((x + width + right)) $((y + height + bottom))
+}
+
+# The width of each window's client area in the design, in pixels at a scale of 1.
+design_width() {
+    case $1 in
+    "") echo 492 ;;                     # the title card, 7380 twips
+    "Swedens group") echo 620 ;;        # 9300 twips
+    "Knockout matches ") echo 753 ;;    # 11295 twips
+    *) echo 832 ;;                      # the main window, 12480 twips
+    esac
+}
+
+# The scale, in thousandths, at which the program draws the window of the given title, the
+# desktop's own scaling included: its width against its design's. A window larger than its room
+# at the smallest scale, 0.64 at 100 %, is as wide as the room and scrolls.
+scale_of() {
+    local width
+    width=$(client "$(window "$1")" | cut -d ' ' -f 3)
+    echo $((width * 1000 / $(design_width "$1")))
+}
+
+# The scale, in thousandths, the design is drawn at on a monitor's available area of the given
+# width and height: the largest at which the main window, 832 x 614 pixels at 100 %, fits with
+# room for a frame (8 pixels left and right, 40 above, 8 below), never below 0.64 nor above 1,
+# all in the desktop's pixels, which are larger by Xft.dpi / 96.
+fitting_scale() {
+    awk -v w="$1" -v h="$2" -v dpi="${dpi:-96}" 'BEGIN {
+        r = dpi / 96
+        s = ((w / r - 16) / 832 < (h / r - 48) / 614) ? (w / r - 16) / 832 : (h / r - 48) / 614
+        s = s < 0.64 ? 0.64 : s > 1 ? 1 : s
+        print int(s * r * 1000) }'
+}
+
+# The monitor a window lies whole on, its frame included, as monitors() writes it; fails if none.
+monitor_of() {
+    local frame
+    read -ra frame < <(framed "$(window "$1")")
+    monitors | awk -v l="${frame[0]}" -v t="${frame[1]}" -v r="${frame[2]}" -v b="${frame[3]}" '
+        l >= $1 && t >= $2 && r <= $1 + $3 && b <= $2 + $4 { print; found = 1; exit }
+        END { exit !found }'
+}
+
+# Fails unless the window of the given title lies whole, its frame included, on the available
+# area of the primary monitor, or with "anywhere" of any monitor, and is drawn at the scale that
+# monitor fits: as wide as the design at that scale, or, larger than the room at the smallest
+# scale, no wider than the room.
+expect_whole() {
+    local where x y width height on expected design room scale
+    where=$(monitor_of "$1") || {
+        read -r x y width height < <(client "$(window "$1")")
+        fail "\"$1\" is not whole on any monitor: ${width}x${height} at $x,$y, with its frame" \
+            "$(framed "$(window "$1")"); the monitors: $(monitors | tr '\n' ';')"
+    }
+    read -ra on <<< "$where"
+    [ "${2:-}" = anywhere ] || [ "${on[4]}" = 1 ] ||
+        fail "\"$1\" opens on ${on[5]}, not on the primary monitor $(primary_monitor)"
+    expected=$(fitting_scale "${on[2]}" "${on[3]}")
+    design=$(design_width "$1")
+    width=$(client "$(window "$1")" | cut -d ' ' -f 3)
+    room=${on[2]}
+    [ -z "$1" ] || room=$((room - 16 * ${dpi:-96} / 96)) # the frame's borders
+    if [ $((design * expected / 1000)) -le "$room" ]; then
+        [ $((width - design * expected / 1000)) -ge -2 ] &&
+            [ $((width - design * expected / 1000)) -le 2 ] ||
+            fail "\"$1\" is $width pixels wide on ${on[5]}, ${on[2]}x${on[3]}: at the scale" \
+                "it fits, $expected/1000, it would be $((design * expected / 1000))"
+    fi
+    scale=$(scale_of "$1")
+    echo "\"$1\": $(client "$(window "$1")" | awk '{ print $3 "x" $4 " at " $1 "," $2 }')," \
+        "whole on ${on[5]} (${on[2]}x${on[3]} at ${on[0]},${on[1]}), drawn at $scale/1000"
+}
+
+# Clicks where the design puts the centre of a control, given in twips from the client area's
+# top-left corner, on the window of the given title, once it lies still, at the scale that
+# window is drawn at. A window that scrolls is drawn at 0.64 and scrolled to its top-left corner.
+click() {
+    local id scale
+    id=$(window "$1")
+    wait_for 5 lies_still "$id" || fail "\"$1\" does not lie still"
+    scale=$(scale_of "$1")
+    [ "$scale" -ge "$(fitting_scale 1 1)" ] || scale=$(fitting_scale 1 1)
+    xdotool mousemove --window "$id" $((($2 + $4 / 2) * scale / 15000)) \
+        $((($3 + $5 / 2) * scale / 15000)) click 1
+}
+
+# Whether the search's result label, at its place in the design, shows any text.
+result_written() {
+    local scale
+    scale=$(scale_of "$main_title")
+    import -window "$main" -crop "$((4335 * scale / 15000))x$((375 * scale / 15000))+$((\
+        7320 * scale / 15000))+$((360 * scale / 15000))" "$shot" 2>>"$log"
+    [ "$(convert "$shot" -format '%[fx:minima.r < 0.5]' info:)" = 1 ]
+}
+
+# Opens a window by a button of the main window: it must come up active, whole on the primary
+# monitor. Usage: open TITLE LEFT TOP WIDTH HEIGHT, the button's place in twips.
+open() {
+    click "$main_title" "$2" "$3" "$4" "$5"
+    wait_for 10 shown "$1" || fail "\"$1\" does not open"
+    wait_for 5 active "$(window "$1")" || fail "\"$1\" is not active"
+    expect_whole "$1"
+}
+
+# Closes a window by its own button: the main window must be active again after it.
+close() {
+    local title=$1
+    click "$@"
+    wait_for 5 eval '! shown "$title"' || fail "\"$title\" stays"
+    wait_for 5 active "$main" || fail "the main window is not active after \"$title\" closes"
+}
+
+# Waits up to $1 seconds, to the hundredth, for the command that follows to succeed.
+within() {
+    local end
+    end=$(awk -v now="$EPOCHREALTIME" -v wait="$1" 'BEGIN { printf "%d", (now + wait) * 100 }')
+    shift
+    until "$@"; do
+        [ "$(awk -v now="$EPOCHREALTIME" 'BEGIN { printf "%d", now * 100 }')" -lt "$end" ] ||
+            return 1
+        sleep 0.05
+    done
+}
+
+# Whether every window the program shows lies whole on a monitor.
+all_whole() {
+    local title
+    for title in "$main_title" "Swedens group"; do
+        ! shown "$title" || monitor_of "$title" >/dev/null || return 1
+    done
+}
+
+# Changes the monitors as CHANGE says, with Sweden's group window open.
+change_monitors() {
+    local gone
+    if [[ $change =~ ^-([0-9]+)$ ]]; then
+        gone=$(monitors | awk -v n="${BASH_REMATCH[1]}" '{ print $1, $6 }' | sort -n |
+            sed -n "${BASH_REMATCH[1]}p")
+        [ -n "$gone" ] || fail "there is no monitor ${BASH_REMATCH[1]} to take away"
+        # Dragged there by the user first, so that its monitor goes away under it.
+        xdotool windowmove "$(window "Swedens group")" $((${gone% *} + 40)) 80
+        wait_for 5 eval 'monitor_of "Swedens group" | grep -q " ${gone#* }$"' ||
+            fail "Sweden's group window does not lie on ${gone#* } when moved there"
+        wait_for 5 lies_still "$(window "Swedens group")"
+        echo "Sweden's group window moved onto ${gone#* }, which goes away"
+        xrandr --delmonitor "${gone#* }"
+    else
+        set_resolution "$change"
+    fi
+    echo "the monitors now: $(monitors | tr '\n' ';')"
+    within 1 all_whole || {
+        sleep 2 # for what comes late, which the failure then tells
+        for title in "$main_title" "Swedens group"; do
+            monitor_of "$title" >/dev/null ||
+                fail "\"$title\" is not whole on a monitor 1 s after the change: with its" \
+                    "frame $(framed "$(window "$title")"), 3 s after;" \
+                    "the monitors: $(monitors | tr '\n' ';')"
+        done
+        fail "a window was not whole on a monitor 1 s after the change, only later"
+    }
+    for title in "$main_title" "Swedens group"; do
+        wait_for 5 lies_still "$(window "$title")" || fail "\"$title\" does not lie still"
+        expect_whole "$title" anywhere
+    done
+}
+
+set_monitors
+echo "monitors: $(monitors | tr '\n' ';')"
+openbox >>"$log" 2>&1 &
+wait_for 60 eval "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+    fail "openbox did not start"
+[ -z "$dpi" ] || echo "Xft.dpi: $dpi" | xrdb -merge
+
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >>"$log" 2>&1 &
+pid=$!
+main_title="The 62 world cup qualified groups"
+wait_for 10 shown "$main_title" || fail "no main window"
+main=$(window "$main_title")
+wait_for 5 shown "" || fail "no title card"
+expect_whole ""
+expect_whole "$main_title"
+wait_for 8 eval '! shown ""' || fail "the title card stays"
+wait_for 5 active "$main" || fail "the main window is not active after the title card"
+
+open "Swedens group" 6720 8520 2775 495 # "Generate the groups"
+[ -z "$change" ] || change_monitors
+close "Swedens group" 3360 3240 2295 735 # "Show all groups"
+
+result_written && fail "the search's result shows before the search"
+xdotool type --delay 50 sweden # into the search box, which has the focus
+click "$main_title" 3960 240 3015 495 # "Search for country"
+wait_for 5 result_written || fail "the search wrote no result"
+echo "the search wrote its result"
+
+open "Knockout matches " 3600 8520 2775 495 # "Knockout matches"
+close "Knockout matches " 3960 3000 2775 495 # "Close window"
+
+click "$main_title" 6720 8520 2775 495 # "Exit"
+wait_for 10 eval '! kill -0 $pid 2>/dev/null' || fail "the program did not end on Exit"
+echo "PASS $circumstances"
