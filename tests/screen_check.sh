@@ -21,8 +21,9 @@
 # leading *, and @DPI at the end for the desktop's Xft.dpi (120 for a scaling of 125 %): 800x480,
 # 1366x768@120, 1920x1080,*1366x768. One monitor is the display's own output, at that resolution;
 # more are RandR 1.5 monitors laid side by side on one framebuffer (xrandr --setmonitor). CHANGE
-# is WIDTHxHEIGHT, the resolution one monitor turns to (480x800 turns 800x480 upright), or -N,
-# the Nth monitor from the left taken away, once Sweden's group window has been dragged onto it.
+# is WIDTHxHEIGHT, the resolution the one monitor turns to (480x800 turns 800x480 upright), or
+# -N, the Nth monitor from the left taken away, once Sweden's group window has been dragged onto
+# it; not the primary, which carries the display's output.
 set -euo pipefail
 program=$1
 layout=$2
@@ -55,21 +56,24 @@ set_resolution() {
 }
 
 # Lays the framebuffer out as the layout's monitors, named monitor1, monitor2 ... from the left,
-# each at 96 dots an inch. The primary carries the display's one output, whose own monitor would
-# otherwise cover the whole framebuffer beside them.
+# each at 96 dots an inch. The primary, or else the first, carries the display's one output, whose
+# own monitor would otherwise cover the whole framebuffer beside them.
 set_monitors() {
-    local i size width height left=0 output
+    local i size width height left=0 output carrier=0
     if [ ${#sizes[@]} -eq 1 ]; then
         set_resolution "${sizes[0]#\*}"
         return
     fi
+    for i in "${!sizes[@]}"; do
+        [[ ${sizes[$i]} != \** ]] || carrier=$i
+    done
     for i in "${!sizes[@]}"; do
         size=${sizes[$i]}
         width=${size#\*}
         width=${width%x*}
         height=${size#*x}
         output=none
-        [[ $size != \** ]] || output=screen
+        [ "$i" != "$carrier" ] || output=screen
         xrandr --setmonitor "${size%%[0-9]*}monitor$((i + 1))" \
             "$width/$((width * 254 / 960))x$height/$((height * 254 / 960))+$left+0" "$output" \
             >/dev/null # it says what it made
@@ -133,11 +137,13 @@ design_width() {
 
 # The scale, in thousandths, at which the program draws the window of the given title, the
 # desktop's own scaling included: its width against its design's. A window larger than its room
-# at the smallest scale, 0.64 at 100 %, is as wide as the room and scrolls.
+# at the smallest scale, 0.64 at 100 %, is as wide as the room and scrolls: it is drawn at 0.64.
 scale_of() {
-    local width
+    local width scale
     width=$(client "$(window "$1")" | cut -d ' ' -f 3)
-    echo $((width * 1000 / $(design_width "$1")))
+    scale=$((width * 1000 / $(design_width "$1")))
+    [ "$scale" -ge "$(fitting_scale 1 1)" ] || scale=$(fitting_scale 1 1)
+    echo "$scale"
 }
 
 # The scale, in thousandths, the design is drawn at on a monitor's available area of the given
@@ -193,13 +199,12 @@ expect_whole() {
 
 # Clicks where the design puts the centre of a control, given in twips from the client area's
 # top-left corner, on the window of the given title, once it lies still, at the scale that
-# window is drawn at. A window that scrolls is drawn at 0.64 and scrolled to its top-left corner.
+# window is drawn at; one that scrolls shows its top-left corner.
 click() {
     local id scale
     id=$(window "$1")
     wait_for 5 lies_still "$id" || fail "\"$1\" does not lie still"
     scale=$(scale_of "$1")
-    [ "$scale" -ge "$(fitting_scale 1 1)" ] || scale=$(fitting_scale 1 1)
     xdotool mousemove --window "$id" $((($2 + $4 / 2) * scale / 15000)) \
         $((($3 + $5 / 2) * scale / 15000)) click 1
 }
