@@ -108,6 +108,9 @@ monitors() {
         }'
 }
 primary_monitor() { monitors | awk '$5 == 1 { print; exit }'; }
+# A monitor as monitors() writes it, in words: its name, its available area's size and place.
+in_words() { awk '{ print $6 " (" $3 "x" $4 " at " $1 "," $2 ")" }'; }
+every_monitor() { monitors | in_words | awk '{ printf "%s%s", (NR > 1 ? ", " : ""), $0 }'; }
 
 # The client area of a window: its left, top, width and height on the screen.
 client() {
@@ -176,11 +179,12 @@ expect_whole() {
     where=$(monitor_of "$1") || {
         read -r x y width height < <(client "$(window "$1")")
         fail "\"$1\" is not whole on any monitor: ${width}x${height} at $x,$y, with its frame" \
-            "$(framed "$(window "$1")"); the monitors: $(monitors | tr '\n' ';')"
+            "$(framed "$(window "$1")"); the monitors: $(every_monitor)"
     }
     read -ra on <<< "$where"
     [ "${2:-}" = anywhere ] || [ "${on[4]}" = 1 ] ||
-        fail "\"$1\" opens on ${on[5]}, not on the primary monitor $(primary_monitor)"
+        fail "\"$1\" opens on $(in_words <<< "$where"), not on the primary," \
+            "$(primary_monitor | in_words)"
     expected=$(fitting_scale "${on[2]}" "${on[3]}")
     design=$(design_width "$1")
     width=$(client "$(window "$1")" | cut -d ' ' -f 3)
@@ -189,12 +193,12 @@ expect_whole() {
     if [ $((design * expected / 1000)) -le "$room" ]; then
         [ $((width - design * expected / 1000)) -ge -2 ] &&
             [ $((width - design * expected / 1000)) -le 2 ] ||
-            fail "\"$1\" is $width pixels wide on ${on[5]}, ${on[2]}x${on[3]}: at the scale" \
+            fail "\"$1\" is $width pixels wide on $(in_words <<< "$where"): at the scale" \
                 "it fits, $expected/1000, it would be $((design * expected / 1000))"
     fi
     scale=$(scale_of "$1")
     echo "\"$1\": $(client "$(window "$1")" | awk '{ print $3 "x" $4 " at " $1 "," $2 }')," \
-        "whole on ${on[5]} (${on[2]}x${on[3]} at ${on[0]},${on[1]}), drawn at $scale/1000"
+        "whole on $(in_words <<< "$where"), drawn at $scale/1000"
 }
 
 # Clicks where the design puts the centre of a control, given in twips from the client area's
@@ -272,14 +276,14 @@ change_monitors() {
     else
         set_resolution "$change"
     fi
-    echo "the monitors now: $(monitors | tr '\n' ';')"
+    echo "the monitors now: $(every_monitor)"
     within 1 all_whole || {
         sleep 2 # for what comes late, which the failure then tells
         for title in "$main_title" "Swedens group"; do
             monitor_of "$title" >/dev/null ||
                 fail "\"$title\" is not whole on a monitor 1 s after the change: with its" \
                     "frame $(framed "$(window "$title")"), 3 s after;" \
-                    "the monitors: $(monitors | tr '\n' ';')"
+                    "the monitors: $(every_monitor)"
         done
         fail "a window was not whole on a monitor 1 s after the change, only later"
     }
@@ -290,7 +294,7 @@ change_monitors() {
 }
 
 set_monitors
-echo "monitors: $(monitors | tr '\n' ';')"
+echo "the monitors: $(every_monitor)"
 openbox >>"$log" 2>&1 &
 wait_for 60 eval "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
     fail "openbox did not start"
