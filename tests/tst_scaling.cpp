@@ -194,7 +194,9 @@ void TestScaling::windowsKeepTheirSize()
     QWidget *shown = openWindow(window);
     QVERIFY(shown);
     // As large as the screen has room for; the design scrolls in a window smaller than it.
-    size = (QSizeF(size) * ui::designScale()).toSize().boundedTo(ui::roomOnScreen(shown).size());
+    size = (QSizeF(size) * ui::designScale())
+               .toSize()
+               .boundedTo(ui::roomOnScreen(shown, shown->screen()).size());
     QCOMPARE(shown->size(), size);
     QCOMPARE(shown->devicePixelRatioF(), m_scale);
     const QPixmap picture = shown->grab();

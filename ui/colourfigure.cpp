@@ -4,8 +4,8 @@
 
 #include "ui/colourfigure.h"
 
+#include "ui/screenfit.h"
 #include "ui/sighttimer.h"
-#include "ui/toolkit.h"
 
 #include <QPainter>
 #include <QRegion>
@@ -15,9 +15,9 @@ namespace ui {
 namespace {
 
 // 14 pixels wide at the design's own scale.
-int penWidth()
+int penWidth(const QWidget *window)
 {
-    return qRound(14 * designScale());
+    return qRound(14 * windowScale(window));
 }
 
 } // namespace
@@ -50,9 +50,9 @@ QRectF ColourFigure::outline() const
 namespace {
 
 // How far the pen reaches either side of the outline, with a pixel to spare for rounding.
-int reach()
+int penReach(const QWidget *window)
 {
-    return penWidth() / 2 + 1;
+    return penWidth(window) / 2 + 1;
 }
 
 } // namespace
@@ -60,19 +60,20 @@ int reach()
 QRegion ColourFigure::region() const
 {
     const QRect line = outline().toAlignedRect();
-    return QRegion(line.adjusted(-reach(), -reach(), reach(), reach()))
-        .subtracted(QRegion(interior()));
+    const int reach = penReach(m_window);
+    return QRegion(line.adjusted(-reach, -reach, reach, reach)).subtracted(QRegion(interior()));
 }
 
 QRect ColourFigure::interior() const
 {
-    return outline().toAlignedRect().adjusted(reach(), reach(), -reach(), -reach());
+    const int reach = penReach(m_window);
+    return outline().toAlignedRect().adjusted(reach, reach, -reach, -reach);
 }
 
 void ColourFigure::paint(QPainter &painter) const
 {
     const quint32 c = m_cycle.figureColour;
-    painter.setPen(QPen(QColor(c & 0xff, c >> 8 & 0xff, c >> 16 & 0xff), penWidth()));
+    painter.setPen(QPen(QColor(c & 0xff, c >> 8 & 0xff, c >> 16 & 0xff), penWidth(m_window)));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(outline());
 }

@@ -31,6 +31,11 @@ QString windowingPlatform(const QProcessEnvironment &environment)
     return {};
 }
 
+bool compositorPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(u"wayland");
+}
+
 namespace {
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)

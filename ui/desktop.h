@@ -16,6 +16,10 @@ namespace ui {
 // else Wayland; empty, Qt's own default, when there is no display at all.
 QString windowingPlatform(const QProcessEnvironment &environment);
 
+// Whether the desktop's compositor, not the program, chooses where a window goes and on which
+// monitor: under Wayland.
+bool compositorPlacesWindows();
+
 // Keeps a window off the taskbar and the pager; to be called before its first show. Only X11
 // offers it; elsewhere it does nothing.
 void keepOffTaskbar(QWidget *window);

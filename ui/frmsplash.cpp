@@ -8,10 +8,8 @@
 #include "ui/panel.h"
 #include "ui/toolkit.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -27,7 +25,7 @@ frmSplash::frmSplash(QWidget *mainWindow)
     setAccessibleName(u"The 62 world cup qualified groups, title card"_s);
     setAccessibleDescription(u"Press a key or click the card to go on"_s);
     setBackground(this, QPalette::Window, QColor(0, 0, 192));
-    centreOnScreen();
+    centreOnScreen(this, QSize(twips(7380), twips(4245)));
 
     Panel *panel = createPanel();
     // Created in the order a screen reader reviews them.
@@ -38,13 +36,6 @@ frmSplash::frmSplash(QWidget *mainWindow)
     connect(addTimer(this, u"Timer1"_s, closeAfterMs), &QTimer::timeout, this,
         [this, mainWindow] { closeAndReturn(this, mainWindow); });
     keepOffTaskbar(this);
-}
-
-void frmSplash::centreOnScreen()
-{
-    QRect place = twipsRect(0, 0, 7380, 4245);
-    place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-    setGeometry(place);
 }
 
 // The white panel inside the blue margin, which holds the rest and closes the card when clicked.

@@ -26,7 +26,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void centreOnScreen();
     Panel *createPanel();
     void createProductName(Panel *panel);
     void createWorldMap(Panel *panel);

@@ -4,8 +4,8 @@
 
 #include "ui/programwindow.h"
 
+#include "ui/screenfit.h"
 #include "ui/toolkit.h"
-#include "ui/windowscroll.h"
 
 #include <QEvent>
 
@@ -17,6 +17,7 @@ QPointer<QWidget> ProgramWindow::s_lastActive;
 
 ProgramWindow::ProgramWindow(QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
+    , m_fit(new ScreenFit(this))
 {
     useDesignLook();
     setAttribute(Qt::WA_DeleteOnClose);
@@ -37,19 +38,9 @@ bool ProgramWindow::event(QEvent *event)
 void ProgramWindow::showEvent(QShowEvent *event)
 {
     // Before the window first appears, when its design is complete.
-    if (!m_fitted) {
-        m_fitted = true;
-        const QSize design = size();
-        const QSize fitting = design.boundedTo(roomOnScreen(this).size());
-        if (fitting != design) {
-            // A window given a place keeps it as far as it can; the others are placed by the
-            // window manager.
-            if (testAttribute(Qt::WA_Moved))
-                placeOnScreen(this, QRect(geometry().topLeft(), fitting));
-            else
-                resize(fitting);
-            new WindowScroll(this, design);
-        }
+    if (!m_shown) {
+        m_shown = true;
+        m_fit->fit();
     }
     QWidget::showEvent(event);
 }

@@ -9,10 +9,11 @@
 
 namespace ui {
 
+class ScreenFit;
+
 // A top-level window of the program, white unless set otherwise. It closes for good, and tells
 // apart becoming the program's active window from a mere return to the program: only the first
-// calls onActivation(). Where its design is larger than the room its screen has for it, even at
-// the smallest scale that can be read, it shows as much as fits, and scrolls.
+// calls onActivation(). It keeps whole on a monitor, at the scale that monitor fits (ScreenFit).
 class ProgramWindow : public QWidget
 {
     Q_OBJECT
@@ -27,7 +28,8 @@ protected:
 
 private:
     static QPointer<QWidget> s_lastActive;
-    bool m_fitted = false; // to its screen, at its first show
+    ScreenFit *m_fit;
+    bool m_shown = false;
 };
 
 } // namespace ui

@@ -12,10 +12,7 @@
 #include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -82,54 +79,13 @@ QPalette designPalette()
     return QPalette(QColor(239, 239, 239), Qt::white);
 }
 
-qreal fitScale(QSize available)
-{
-    // The main window's client area, 12480 x 9210 twips, in pixels at the design's own scale.
-    const QSizeF design(832, 614);
-    const QSize room = available.shrunkBy(frameAllowance);
-    return std::clamp(std::min(room.width() / design.width(), room.height() / design.height()),
-        legibleScale, 1.0);
-}
-
-qreal designScale()
-{
-    // Qt opens the windows on the primary screen; its available area leaves out the panels.
-    static const qreal scale
-        = fitScale(QGuiApplication::primaryScreen()->availableGeometry().size());
-    return scale;
-}
-
-QRect roomOnScreen(const QWidget *window)
-{
-    const QRect available = window->screen()->availableGeometry();
-    return window->windowFlags().testFlag(Qt::FramelessWindowHint)
-        ? available
-        : available.marginsRemoved(frameAllowance);
-}
-
-QRect movedInto(QRect place, QRect room)
-{
-    // Back from the right and bottom edges first, so that a window taller or wider than the room
-    // keeps its title bar and left edge on it.
-    place.moveRight(std::min(place.right(), room.right()));
-    place.moveBottom(std::min(place.bottom(), room.bottom()));
-    place.moveLeft(std::max(place.left(), room.left()));
-    place.moveTop(std::max(place.top(), room.top()));
-    return place;
-}
-
-void placeOnScreen(QWidget *window, QRect place)
-{
-    window->setGeometry(movedInto(place, roomOnScreen(window)));
-}
-
 QFont designFont(const QString &family, qreal points, bool bold)
 {
     // Both design families are drawn in the bundled twin, whatever a machine has under their
     // names: a bitmap "MS Sans Serif" from elsewhere would not fit the designed places.
     Q_ASSERT(family == u"MS Sans Serif" || family == u"Arial");
     QFont font(bundledFontFamily());
-    font.setPointSizeF(points * designScale());
+    font.setPointSizeF(designPoints(points));
     font.setBold(bold);
     return font;
 }

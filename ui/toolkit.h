@@ -4,14 +4,14 @@
 
 #pragma once
 
-// The window toolkit's operations as the windows use them: twips and fonts at the scale that fits
-// the screen, the design's palette, controls made at their designed places, and windows placed
-// whole on the screen, shown, activated and closed.
+// The window toolkit's operations as the windows use them: fonts at the design's scale, the
+// design's palette, controls made at their designed places in twips (ui/screenfit.h), and windows
+// shown, activated and closed.
 
-#include <QMargins>
+#include "ui/screenfit.h"
+
 #include <QPalette>
 #include <QRect>
-#include <QtMath>
 
 class QIcon;
 class QLabel;
@@ -20,49 +20,6 @@ class QTimer;
 class QWidget;
 
 namespace ui {
-
-// The scale the whole design is drawn at, its places, sizes, fonts and the figure's pen alike:
-// chosen once, as the first window is made, from the available area of the screen the program
-// opens on (fitScale()), and the same for every window.
-qreal designScale();
-
-// The scale at which the largest window of the design, the main window, fits an available area
-// of the given size, a window manager's frame around it: 1 wherever it fits as designed; else the
-// largest that fits, though never below legibleScale: a window still too large for its screen
-// there shows part of its design, and scrolls.
-qreal fitScale(QSize available);
-
-// Below this the smallest captions, of 8.25 points, drawn some 7 pixels high, can hardly be read,
-// and the longer ones outgrow their places.
-constexpr qreal legibleScale = 0.64;
-
-// The room a window manager's frame takes around a window, at most, as far as placing a window
-// goes: a title bar up to 40 pixels high, borders up to 8 (openbox draws a handle of 5 at the
-// bottom).
-constexpr QMargins frameAllowance(8, 40, 8, 8);
-
-// Window geometry is designed in twips: 1/1440 inch, 15 to a device-independent pixel at the
-// design's own scale.
-inline int twips(int value)
-{
-    return qRound(value * designScale() / 15.0);
-}
-
-inline QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(twips(left), twips(top), twips(width), twips(height));
-}
-
-// The room a window's client area has on the available area of its screen, its frame left out.
-QRect roomOnScreen(const QWidget *window);
-
-// A place moved the least that brings it whole into the room; one larger than the room keeps its
-// top-left corner on it.
-QRect movedInto(QRect place, QRect room);
-
-// Places a window's client area at the given place, moved the least that keeps the window, its
-// frame included, whole on the available area of its screen.
-void placeOnScreen(QWidget *window, QRect place);
 
 // The colours the windows were designed in, on any desktop and under any colour scheme: black ink
 // on white paper, for the windows and for every box, list, text box and button on them, with a

@@ -39,6 +39,18 @@ bool WindowScroll::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void WindowScroll::scrollHome()
+{
+    m_across->setValue(0);
+    m_down->setValue(0);
+}
+
+void WindowScroll::setDesign(QSize design)
+{
+    m_design = design;
+    layOut();
+}
+
 void WindowScroll::layOut()
 {
     const int thickness = m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);

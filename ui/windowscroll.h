@@ -26,6 +26,11 @@ public:
     // allows, from the top-left corner.
     WindowScroll(QWidget *window, QSize design);
 
+    // Moves the controls back to their places in the design, as they are drawn at another scale.
+    void scrollHome();
+    // Takes the design's size at the scale the window is now drawn at.
+    void setDesign(QSize design);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
