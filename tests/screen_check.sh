@@ -138,6 +138,16 @@ design_width() {
     esac
 }
 
+# The height of each window's client area in the design, in pixels at a scale of 1.
+design_height() {
+    case $1 in
+    "") echo 283 ;;                     # 4245 twips
+    "Swedens group") echo 280 ;;        # 4200 twips
+    "Knockout matches ") echo 259 ;;    # 3885 twips
+    *) echo 614 ;;                      # 9210 twips
+    esac
+}
+
 # The scale, in thousandths, at which the program draws the window of the given title, the
 # desktop's own scaling included: its width against its design's. A window larger than its room
 # at the smallest scale, 0.64 at 100 %, is as wide as the room and scrolls: it is drawn at 0.64.
@@ -201,13 +211,34 @@ expect_whole() {
         "whole on $(in_words <<< "$where"), drawn at $scale/1000"
 }
 
+# Scrolls the window of the given title, if it scrolls, back to its top-left corner, as the
+# program scrolls a control that takes the focus into view (the search gives it to the group
+# box it found): a click on each scroll bar's track just past its first arrow, a page back, or
+# where the bar is home on its handle, which does nothing. The bars are as thick as the
+# program's style draws them, 14 pixels at 100 %, across the bottom and down the right.
+scroll_home() {
+    local id x y width height wide high bar=$((14 * ${dpi:-96} / 96)) across=0 down=0
+    id=$(window "$1")
+    read -r x y width height < <(client "$id")
+    wide=$(($(design_width "$1") * $(fitting_scale 1 1) / 1000))
+    high=$(($(design_height "$1") * $(fitting_scale 1 1) / 1000))
+    [ "$wide" -le "$width" ] || across=1
+    [ "$high" -le "$height" ] || down=1
+    [ $down = 0 ] || [ "$wide" -le $((width - bar)) ] || across=1
+    [ $across = 0 ] || [ "$high" -le $((height - bar)) ] || down=1
+    [ $across = 0 ] || xdotool mousemove --window "$id" $((bar + 3)) $((height - bar / 2)) click 1
+    [ $down = 0 ] || xdotool mousemove --window "$id" $((width - bar / 2)) $((bar + 3)) click 1
+    [ $across$down = 00 ] || sleep 0.2 # for the window to be drawn again
+}
+
 # Clicks where the design puts the centre of a control, given in twips from the client area's
 # top-left corner, on the window of the given title, once it lies still, at the scale that
-# window is drawn at; one that scrolls shows its top-left corner.
+# window is drawn at; one that scrolls is scrolled back to its top-left corner first.
 click() {
     local id scale
     id=$(window "$1")
     wait_for 5 lies_still "$id" || fail "\"$1\" does not lie still"
+    scroll_home "$1"
     scale=$(scale_of "$1")
     xdotool mousemove --window "$id" $((($2 + $4 / 2) * scale / 15000)) \
         $((($3 + $5 / 2) * scale / 15000)) click 1
@@ -216,17 +247,29 @@ click() {
 # Whether the search's result label, at its place in the design, shows any text.
 result_written() {
     local scale
+    scroll_home "$main_title"
     scale=$(scale_of "$main_title")
     import -window "$main" -crop "$((4335 * scale / 15000))x$((375 * scale / 15000))+$((\
         7320 * scale / 15000))+$((360 * scale / 15000))" "$shot" 2>>"$log"
     [ "$(convert "$shot" -format '%[fx:minima.r < 0.5]' info:)" = 1 ]
 }
 
+# The windows the program shows, in words, and where the pointer is: what a failure to open a
+# window tells.
+shown_windows() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$pid" "" 2>/dev/null); do
+        printf '"%s" %s; ' "$(xdotool getwindowname "$id")" \
+            "$(client "$id" | awk '{ print $3 "x" $4 " at " $1 "," $2 }')"
+    done
+    xdotool getmouselocation | sed 's/^/the pointer at /'
+}
+
 # Opens a window by a button of the main window: it must come up active, whole on the primary
 # monitor. Usage: open TITLE LEFT TOP WIDTH HEIGHT, the button's place in twips.
 open() {
     click "$main_title" "$2" "$3" "$4" "$5"
-    wait_for 10 shown "$1" || fail "\"$1\" does not open"
+    wait_for 10 shown "$1" || fail "\"$1\" does not open; shown: $(shown_windows)"
     wait_for 5 active "$(window "$1")" || fail "\"$1\" is not active"
     expect_whole "$1"
 }
