@@ -24,8 +24,8 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 cases=("$@")
-[ ${#cases[@]} -gt 0 ] || cases=(1920x1080,*1366x768 800x480,*1920x1080 1920x1080,*800x480
-    1920x1080:800x480 800x480:480x800 1920x1080,*1366x768:-1)
+[ ${#cases[@]} -gt 0 ] || cases=("1920x1080,*1366x768" "800x480,*1920x1080" "1920x1080,*800x480"
+    1920x1080:800x480 800x480:480x800 "1920x1080,*1366x768:-1")
 for case in "${cases[@]}"; do
     check_screens_case "$case"
 done
