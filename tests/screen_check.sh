@@ -41,6 +41,8 @@ log=$(mktemp)
 shot=$(mktemp --suffix .png)
 trap 'kill $(jobs -p) 2>/dev/null; rm -f "$log" "$shot"' EXIT
 source "$(dirname "$0")/check_helpers.sh"
+# Stopped from outside, where the check's own waits did not end it, it says at what.
+trap 'fail "stopped from outside while running: $BASH_COMMAND"' TERM
 
 active() { [ "$(printf '0x%x' "$(xdotool getactivewindow 2>/dev/null)")" = "$1" ]; }
 
@@ -48,7 +50,7 @@ active() { [ "$(printf '0x%x' "$(xdotool getactivewindow 2>/dev/null)")" = "$1" 
 # the framebuffer takes its size.
 set_resolution() {
     local width=${1%x*} height=${1#*x}
-    xrandr | grep -q "^ *$1 " || {
+    grep -q "^ *$1 " <<< "$(xrandr)" || {
         xrandr --newmode "$1" 0 "$width" 0 0 0 "$height" 0 0 0
         xrandr --addmode screen "$1"
     }
