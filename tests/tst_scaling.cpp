@@ -15,6 +15,7 @@
 #include "ui/form1.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +93,8 @@ private Q_SLOTS:
     void captionsFit();
     void focusBringsControlsIntoView_data();
     void focusBringsControlsIntoView();
+    void framesAreWhole_data();
+    void framesAreWhole();
 
 private:
     void openEveryWindow();
@@ -327,6 +330,48 @@ void TestScaling::focusBringsControlsIntoView()
         QVERIFY(control->hasFocus());
         const QRect inWindow(control->mapTo(shown, QPoint(0, 0)), control->size());
         QVERIFY2(view(shown).contains(inWindow), qPrintable(where(control)));
+    }
+}
+
+void TestScaling::framesAreWhole_data()
+{
+    windowsKeepTheirSize_data();
+}
+
+// Every framed control shows its frame's four edges, each along its whole length: at a scale
+// between whole numbers, a pixel an edge falls on is shared with what lies inside it.
+void TestScaling::framesAreWhole()
+{
+    QFETCH(QString, window);
+    openEveryWindow();
+    QWidget *shown = openWindow(window);
+    QVERIFY(shown);
+    const QImage picture = shown->grab().toImage();
+    const auto ink = [&picture](QPointF at) {
+        const QPoint pixel = (at * picture.devicePixelRatio()).toPoint();
+        for (int y = pixel.y() - 1; y <= pixel.y() + 1; ++y) {
+            for (int x = pixel.x() - 1; x <= pixel.x() + 1; ++x) {
+                if (picture.valid(x, y) && qGray(picture.pixel(x, y)) < 224)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (const QFrame *frame : shown->findChildren<QFrame *>()) {
+        if (!frame->isVisible() || frame->frameWidth() == 0)
+            continue;
+        const QRectF edges = QRectF(frame->mapTo(shown, QPoint(0, 0)), frame->size())
+                                 .adjusted(0.5, 0.5, -0.5, -0.5);
+        for (int step = 1; step < 20; ++step) {
+            const qreal along = step / 20.0;
+            const QPointF across(edges.left() + along * edges.width(), 0);
+            const QPointF down(0, edges.top() + along * edges.height());
+            QVERIFY2(ink(across + QPointF(0, edges.top())), qPrintable(where(frame) + u" top"_s));
+            QVERIFY2(
+                ink(across + QPointF(0, edges.bottom())), qPrintable(where(frame) + u" bottom"_s));
+            QVERIFY2(ink(down + QPointF(edges.left(), 0)), qPrintable(where(frame) + u" left"_s));
+            QVERIFY2(ink(down + QPointF(edges.right(), 0)), qPrintable(where(frame) + u" right"_s));
+        }
     }
 }
 

@@ -53,6 +53,9 @@ void Form2::createMemberList()
     m_memberList->setAccessibleName(u"Sweden's group"_s);
     m_memberList->setGeometry(twipsRect(600, 1320, 8175, 1800));
     m_memberList->setFont(designFont(u"MS Sans Serif"_s, 18));
+    // The list draws on the window's white: at a scale of 1.25 or 1.5 the pixels its frame's
+    // edges fall on are shared with the list inside it, whose own fill would paint them over.
+    m_memberList->viewport()->setAutoFillBackground(false);
     speakCurrentEntryOnFocus(m_memberList);
 }
 

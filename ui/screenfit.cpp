@@ -18,6 +18,15 @@
 #include <algorithm>
 
 namespace ui {
+namespace {
+
+// The size of a font set on a control itself, in points; 0 for one it takes from its parent.
+qreal pointsSetOn(const QWidget *control)
+{
+    return control->testAttribute(Qt::WA_SetFont) ? control->font().pointSizeF() : 0;
+}
+
+} // namespace
 
 QScreen *designScreen()
 {
@@ -139,13 +148,12 @@ void ScreenFit::fit()
         m_window->setFixedSize(size);
     // A window without a place of its own goes where the window manager places new windows, which
     // beside another monitor may be that one: there it opens in the middle of the design monitor.
-    if (first && !m_window->testAttribute(Qt::WA_Moved)) {
-        if (QGuiApplication::screens().size() > 1)
-            centreOnScreen(m_window, size);
-        else
-            m_window->resize(size);
-    } else
+    if (!first || m_window->testAttribute(Qt::WA_Moved))
         m_window->setGeometry(movedInto(QRect(m_window->geometry().topLeft(), size), room));
+    else if (QGuiApplication::screens().size() > 1)
+        centreOnScreen(m_window, size);
+    else
+        m_window->resize(size);
 }
 
 QSize ScreenFit::scaled(QSize size) const
@@ -153,25 +161,19 @@ QSize ScreenFit::scaled(QSize size) const
     return (QSizeF(size) * (m_scale / designScale())).toSize();
 }
 
-void ScreenFit::remember()
+void ScreenFit::remember(QWidget *parent)
 {
-    const auto rememberControls = [this](QWidget *parent, const auto &self) -> void {
-        for (QWidget *control : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (control->isWindow() || qobject_cast<QScrollBar *>(control))
-                continue; // a drop-down list's popup; the window's own scroll bars
-            const auto *label = qobject_cast<QLabel *>(control);
-            m_originals.insert(control,
-                { control->geometry(),
-                    control->testAttribute(Qt::WA_SetFont) ? control->font().pointSizeF() : 0,
-                    label && !label->wordWrap() && label->size() == label->sizeHint() });
-            // The title card's panel holds controls of the design; the other controls lay out
-            // what they hold themselves.
-            if (qobject_cast<Panel *>(control))
-                self(control, self);
-        }
-    };
-    m_originals.insert(m_window, { {}, m_window->font().pointSizeF(), false });
-    rememberControls(m_window, rememberControls);
+    for (QWidget *control : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow() || qobject_cast<QScrollBar *>(control))
+            continue; // a drop-down list's popup; the window's own scroll bars
+        const auto *label = qobject_cast<QLabel *>(control);
+        m_originals.append({ control, control->geometry(), pointsSetOn(control),
+            label && !label->wordWrap() && label->size() == label->sizeHint() });
+        // The title card's panel holds controls of the design; the other controls lay out what
+        // they hold themselves.
+        if (qobject_cast<Panel *>(control))
+            remember(control);
+    }
 }
 
 void ScreenFit::rescale(qreal scale)
@@ -179,22 +181,26 @@ void ScreenFit::rescale(qreal scale)
     auto *scroll = m_window->findChild<WindowScroll *>(QString(), Qt::FindDirectChildrenOnly);
     if (scroll)
         scroll->scrollHome(); // the controls back at their places
-    if (m_originals.isEmpty())
-        remember();
+    if (m_originals.isEmpty()) {
+        m_originals.append({ m_window, QRect(), pointsSetOn(m_window), false });
+        remember(m_window);
+    }
     m_scale = scale;
     const qreal by = scale / designScale();
-    for (auto original = m_originals.cbegin(); original != m_originals.cend(); ++original) {
-        QWidget *control = original.key();
-        if (original->points > 0) {
+    for (const Original &original : std::as_const(m_originals)) {
+        QWidget *control = original.control;
+        if (!control)
+            continue;
+        if (original.points > 0) {
             QFont font = control->font();
-            font.setPointSizeF(original->points * by);
+            font.setPointSizeF(original.points * by);
             control->setFont(font);
         }
         if (control == m_window)
             continue;
-        const QRectF place(original->geometry);
+        const QRectF place(original.geometry);
         control->setGeometry(QRectF(place.topLeft() * by, place.size() * by).toRect());
-        if (original->sizedToCaption)
+        if (original.sizedToCaption)
             control->adjustSize();
     }
     m_window->update();

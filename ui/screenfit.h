@@ -9,9 +9,10 @@
 // or orientation, or goes away.
 
 #include <QFont>
-#include <QHash>
+#include <QList>
 #include <QMargins>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <QtMath>
@@ -100,15 +101,18 @@ public:
     void fit();
 
 private:
+    // A control as made, at the design's scale.
     struct Original
     {
+        QPointer<QWidget> control;
         QRect geometry;
         qreal points; // of a font set on the control itself; else 0
         bool sizedToCaption; // a label as large as its caption, which it stays at any scale
     };
 
     void watch(QScreen *screen);
-    void remember();
+    // Remembers the controls of the design a widget holds, as made.
+    void remember(QWidget *parent);
     void rescale(qreal scale);
     // A size at the design's scale, at the window's.
     QSize scaled(QSize size) const;
@@ -117,7 +121,7 @@ private:
     qreal m_scale;
     bool m_shown = false;
     QSize m_design; // the window's client area as made, at the design's scale
-    QHash<QWidget *, Original> m_originals; // at the design's scale, taken at the first rescale
+    QList<Original> m_originals; // the window's font and its controls, taken at the first rescale
     QTimer m_refit; // gathers the signals of one change of the monitors into one fit
 };
 
