@@ -44,6 +44,8 @@ void frmSplash::centreOnScreen()
 {
     QRect place = twipsRect(0, 0, 7380, 4245);
     place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    // A fixed dialog, which the window manager is told of: a tiling one floats it whole.
+    setFixedSize(place.size());
     setGeometry(place);
 }
 

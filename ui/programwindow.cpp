@@ -42,14 +42,18 @@ void ProgramWindow::showEvent(QShowEvent *event)
         const QSize design = size();
         const QSize fitting = design.boundedTo(roomOnScreen(this).size());
         if (fitting != design) {
+            // A window of fixed size stays fixed, at the size that fits.
+            if (minimumSize() == maximumSize())
+                setFixedSize(fitting);
             // A window given a place keeps it as far as it can; the others are placed by the
             // window manager.
             if (testAttribute(Qt::WA_Moved))
                 placeOnScreen(this, QRect(geometry().topLeft(), fitting));
             else
                 resize(fitting);
-            new WindowScroll(this, design);
         }
+        // Whatever size the screen, a tiling window manager or the user gives it from now on.
+        new WindowScroll(this, design);
     }
     QWidget::showEvent(event);
 }

@@ -12,7 +12,8 @@ namespace ui {
 // A top-level window of the program, white unless set otherwise. It closes for good, and tells
 // apart becoming the program's active window from a mere return to the program: only the first
 // calls onActivation(). Where its design is larger than the room its screen has for it, even at
-// the smallest scale that can be read, it shows as much as fits, and scrolls.
+// the smallest scale that can be read, it shows as much as fits; wherever it is smaller than its
+// design, opened so or made so later, it scrolls.
 class ProgramWindow : public QWidget
 {
     Q_OBJECT
@@ -27,7 +28,7 @@ protected:
 
 private:
     static QPointer<QWidget> s_lastActive;
-    bool m_fitted = false; // to its screen, at its first show
+    bool m_fitted = false; // to its screen, and given scroll bars, at its first show
 };
 
 } // namespace ui
