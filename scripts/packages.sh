@@ -46,10 +46,10 @@ ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi)
 # What running the program under a real window manager needs: a virtual display, clicks, property
 # reads and pictures of the screen from outside, and a session bus for KWin and mutter; then each
 # manager, by the name the check gives it, and the packages it comes in: KWin and mutter on X11
-# and on Wayland with XWayland.
+# and on Wayland with XWayland; i3, which tiles.
 WINDOW_MANAGER_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick dbus)
 declare -A MANAGER_PACKAGES=([openbox]=openbox [kwin]="kwin-x11 kwin-wayland kwin-style-breeze"
-    [xfwm4]=xfwm4 [mutter]="mutter xwayland")
+    [xfwm4]=xfwm4 [mutter]="mutter xwayland" [i3]=i3-wm)
 
 # What running the program on screens smaller than its design needs: a virtual display, openbox,
 # clicks and window reads from outside, xrdb to set the desktop's scaling (Xft.dpi), and

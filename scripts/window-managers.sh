@@ -5,20 +5,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs what is missing, builds into build/ (or, as a CTest test, takes the tree built), and
-# runs the program's typical run under four window managers from Debian, openbox, KWin, xfwm4 and
-# GNOME's mutter, each in a session and on a session bus of its own, with real clicks: what each
-# manager makes of the stacking and the activation, and whether the figures and the group number
-# move, is read from outside (tests/window_manager_check.sh). openbox and xfwm4 run on a virtual X
-# display; KWin (up to 6.3) and mutter also in the Wayland session with XWayland that Plasma and
-# GNOME run by default, headless, the program as an X11 client of XWayland; mutter on X11 too,
-# where it still has X11 (up to 48).
+# runs the program's typical run under five window managers from Debian, openbox, KWin, xfwm4,
+# GNOME's mutter and the tiling i3, each in a session and on a session bus of its own, with real
+# clicks: what each manager makes of the stacking and the activation, and whether the figures and
+# the group number move, is read from outside (tests/window_manager_check.sh); under i3, which
+# tiles every window, whether each window's scroll bars reach its whole design
+# (tests/tiling_check.sh). openbox, xfwm4 and i3 run on a virtual X display; KWin (up to 6.3) and
+# mutter also in the Wayland session with XWayland that Plasma and GNOME run by default, headless,
+# the program as an X11 client of XWayland; mutter on X11 too, where it still has X11 (up to 48).
 # Usage: scripts/window-managers.sh [MANAGER...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 managers=("$@")
-[ ${#managers[@]} -gt 0 ] || managers=(openbox kwin xfwm4 mutter)
+[ ${#managers[@]} -gt 0 ] || managers=(openbox kwin xfwm4 mutter i3)
 packages=("${WINDOW_MANAGER_PACKAGES[@]}")
 for manager in "${managers[@]}"; do
     if [ -z "${MANAGER_PACKAGES[$manager]:-}" ]; then
@@ -32,6 +33,7 @@ check_needs "${packages[@]}"
 check_build
 
 check=(bash tests/window_manager_check.sh)
+tiling_check=(bash tests/tiling_check.sh)
 program=$BUILD_TREE/worldcup-groups
 
 # The sessions a manager is checked in, the desktop's default first.
@@ -114,6 +116,10 @@ for manager in "${managers[@]}"; do
     for session in $(sessions "$manager"); do
         case $session in
         *-wayland) on_wayland "$session" ;;
+        i3)
+            on_display 1280x1024 timeout 120 dbus-run-session -- "${tiling_check[@]}" "$session" \
+                "$program"
+            ;;
         *)
             on_display 1280x1024 timeout 120 dbus-run-session -- "${check[@]}" "$session" "$program"
             ;;
