@@ -56,10 +56,10 @@ declare -A MANAGER_PACKAGES=([openbox]=openbox [kwin]="kwin-x11 kwin-wayland kwi
 # ImageMagick to see that a search wrote its result.
 SMALL_SCREEN_PACKAGES=(xvfb xauth x11-utils x11-xserver-utils xdotool openbox imagemagick)
 
-# What running the program on a session with Wayland only needs: a compositor that can run without
-# a screen and without X11 (mutter), Qt's Wayland platform, and what reading the windows from
-# outside needs.
-WAYLAND_PACKAGES=(mutter qt6-wayland dbus at-spi2-core python3-pyatspi)
+# What running the program on a session with Wayland only needs: Qt's Wayland platform and what
+# reading the windows from outside needs; besides, the compositor, by its own name, which runs
+# without a screen and without X11: mutter or sway.
+WAYLAND_PACKAGES=(qt6-wayland dbus at-spi2-core python3-pyatspi)
 
 # What running the program with a real screen reader needs besides: Orca, and xdotool to press
 # the keys.
@@ -131,7 +131,7 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 read -ra EVERY_CHECK_PACKAGES <<< "${BUILD_PACKAGES[*]} ${FORMAT_PACKAGES[*]} \
     ${ACCESSIBILITY_PACKAGES[*]} ${SCREEN_READER_PACKAGES[*]} ${WINDOW_MANAGER_PACKAGES[*]} \
     ${MANAGER_PACKAGES[*]} ${SMALL_SCREEN_PACKAGES[*]} ${COLOUR_SCHEME_PACKAGES[*]} \
-    ${STYLE_PACKAGES[*]} ${WAYLAND_PACKAGES[*]} ${MEMORY_PACKAGES[*]} ${PACKAGE_PACKAGES[*]} \
+    ${STYLE_PACKAGES[*]} ${WAYLAND_PACKAGES[*]} sway ${MEMORY_PACKAGES[*]} ${PACKAGE_PACKAGES[*]} \
     ${SOURCE_PACKAGES[*]} ${FUZZ_PACKAGES[*]} debootstrap"
 
 # The throwaway normal user as whom the scripts, run as root, run what contributors and Debian's

@@ -9,13 +9,14 @@ accessibility bus, and checks the names it would speak along a typical run: the 
 draw, Sweden's group, a search, the knockout pairings and Exit; and that the program writes
 nothing on its standard error.
 
-Usage: env -u DISPLAY -u WAYLAND_DISPLAY dbus-run-session -- accessibility_check.py [--wayland] PROGRAM
+Usage: env -u DISPLAY -u WAYLAND_DISPLAY dbus-run-session -- accessibility_check.py [--wayland[=sway]] PROGRAM
 It starts the program on a virtual display of its own (Xvfb) and reads it through the accessibility
 bus of the session bus it runs in; run without DISPLAY, so that this bus is not the one of the
 desktop the command was typed on. With --wayland the display is a Wayland session without X11:
 mutter with a virtual monitor and no screen, of a Raspberry Pi's 7-inch display, 800 x 480, where
 every window of the program must open whole, and the program runs on Qt's Wayland platform, which
-it picks itself there. Either has a runtime folder of its own, as a user's session has. Prints one line per check and ends with
+it picks itself there; with --wayland=sway the compositor is sway, which tiles the windows on the
+same monitor (sway runs only as a normal user). Either has a runtime folder of its own, as a user's session has. Prints one line per check and ends with
 'N passed, N failed'; exits non-zero on any failure.
 """
 
@@ -89,11 +90,11 @@ def window(app, name):
     return wait_for(lambda: next((w for w in children(app) if w.name == name and showing(w)), None), 10)
 
 
-def check_fits_small_monitor(check, what, window):
+def check_fits_small_monitor(check, what, window, frame=FRAME):
     """Checks that a window, its frame included, fits the Wayland session's small monitor."""
     width, height = window.queryComponent().getSize()
     check(f"{what} fits the {SMALL_MONITOR[0]} x {SMALL_MONITOR[1]} monitor",
-          width + FRAME[0] <= SMALL_MONITOR[0] and height + FRAME[1] <= SMALL_MONITOR[1],
+          width + frame[0] <= SMALL_MONITOR[0] and height + frame[1] <= SMALL_MONITOR[1],
           f"{width} x {height}")
 
 
@@ -148,20 +149,32 @@ def start_display():
     return server, ":" + number
 
 
-def start_wayland(runtime):
-    """mutter as a Wayland compositor without a screen and without X11, its socket in the runtime
-    folder given."""
-    socket = "wayland-0"
-    server = subprocess.Popen(["mutter", "--wayland", "--headless", "--no-x11", "--virtual-monitor",
-                               "%dx%d" % SMALL_MONITOR, "--wayland-display", socket],
-                              env=dict(os.environ, XDG_RUNTIME_DIR=runtime),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    path = os.path.join(runtime, socket)
-    if not wait_for(lambda: os.path.exists(path) or server.poll() is not None, 30) or server.poll() is not None:
+def start_wayland(runtime, compositor):
+    """A Wayland compositor without a screen and without X11, mutter or sway, its socket in the
+    runtime folder given."""
+    if compositor == "sway":
+        config = os.path.join(runtime, "sway.config")
+        with open(config, "w") as written:
+            written.write("xwayland disable\noutput * mode %dx%d\n" % SMALL_MONITOR)
+        # wlroots' headless output, drawn by the processor, without input devices.
+        command = ["sway", "-c", config]
+        environment = dict(os.environ, XDG_RUNTIME_DIR=runtime, WLR_BACKENDS="headless",
+                           WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman")
+    else:
+        command = ["mutter", "--wayland", "--headless", "--no-x11", "--virtual-monitor",
+                   "%dx%d" % SMALL_MONITOR, "--wayland-display", "wayland-0"]
+        environment = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+    server = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+
+    def socket():
+        return next((name for name in os.listdir(runtime)
+                     if name.startswith("wayland-") and not name.endswith(".lock")), None)
+    if not wait_for(lambda: socket() or server.poll() is not None, 30) or server.poll() is not None:
         server.kill()
         server.wait()
-        raise RuntimeError("mutter did not start")
-    return server, socket
+        raise RuntimeError(compositor + " did not start")
+    return server, socket()
 
 
 def on_bus(program):
@@ -172,15 +185,18 @@ def on_bus(program):
 
 
 def main():
-    wayland = sys.argv[1:2] == ["--wayland"]
+    wayland = sys.argv[1] if sys.argv[1:2] in (["--wayland"], ["--wayland=sway"]) else None
+    compositor = "sway" if wayland == "--wayland=sway" else "mutter"
     arguments = sys.argv[2:] if wayland else sys.argv[1:]
+    # sway fits the windows it tiles, their title bars and borders, into the monitor itself.
+    frame = (0, 0) if compositor == "sway" else FRAME
     if len(arguments) != 1:
         print(__doc__, file=sys.stderr)
         return 2
     check = Check()
     runtime = tempfile.TemporaryDirectory()
     if wayland:
-        server, socket = start_wayland(runtime.name)
+        server, socket = start_wayland(runtime.name, compositor)
         platform = {"WAYLAND_DISPLAY": socket}
     else:
         server, display = start_display()
@@ -202,7 +218,7 @@ def main():
         card = window(app, MAIN_TITLE + ", title card")
         if check("the title card is named", card is not None):
             if wayland:
-                check_fits_small_monitor(check, "the title card", card)
+                check_fits_small_monitor(check, "the title card", card, frame)
             panel = named(card, "Title card")
             check("the card's panel is named", panel is not None)
             check("the world map is named",
@@ -214,7 +230,7 @@ def main():
         if not check("the main window is named by its title", main_window is not None):
             return 1
         if wayland:
-            check_fits_small_monitor(check, "the main window", main_window)
+            check_fits_small_monitor(check, "the main window", main_window, frame)
         draw = named(main_window, "Generate the groups", pyatspi.ROLE_PUSH_BUTTON)
         if not check("the draw button is named by its caption", draw is not None):
             return 1
@@ -223,7 +239,7 @@ def main():
         sweden = window(app, "Swedens group")
         if check("Sweden's group window opens on the draw", sweden is not None):
             if wayland:
-                check_fits_small_monitor(check, "Sweden's group window", sweden)
+                check_fits_small_monitor(check, "Sweden's group window", sweden, frame)
             check("its list is named", named(sweden, "Sweden's group", pyatspi.ROLE_LIST) is not None)
             check("its button is named by its caption",
                   named(sweden, "Show all groups", pyatspi.ROLE_PUSH_BUTTON) is not None)
@@ -272,7 +288,7 @@ def main():
             pairs = window(app, "Knockout matches ")
             if check("the knockout window opens", pairs is not None):
                 if wayland:
-                    check_fits_small_monitor(check, "the knockout window", pairs)
+                    check_fits_small_monitor(check, "the knockout window", pairs, frame)
                 check("its button is named by its caption",
                       named(pairs, "Close window", pyatspi.ROLE_PUSH_BUTTON) is not None)
 
