@@ -97,8 +97,8 @@ views_agree() {
     convert "$shots/start.png" -crop \
         "${overlap_width}x${overlap_height}+$((margin - left))+$((margin - top))" +repage \
         "$shots/start-overlap.png"
-    convert "$shots/end.png" -crop "${overlap_width}x${overlap_height}+${margin}+${margin}" +repage \
-        "$shots/end-overlap.png"
+    convert "$shots/end.png" -crop "${overlap_width}x${overlap_height}+${margin}+${margin}" \
+        +repage "$shots/end-overlap.png"
     [ "$(compare -metric AE "$shots/start-overlap.png" "$shots/end-overlap.png" null: 2>&1)" = 0 ]
 }
 
