@@ -46,10 +46,13 @@ ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi)
 # What running the program under a real window manager needs: a virtual display, clicks, property
 # reads and pictures of the screen from outside, and a session bus for KWin and mutter; then each
 # manager, by the name the check gives it, and the packages it comes in: KWin and mutter on X11
-# and on Wayland with XWayland; i3, which tiles.
+# and on Wayland with XWayland; i3, which tiles; from Debian 13 on, the Raspberry Pi's desktop,
+# labwc, on Wayland with XWayland, with wlrctl, which closes a window as the desktop's taskbar
+# does. MANAGERS lists the managers of this release in the order they are checked.
 WINDOW_MANAGER_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick dbus)
 declare -A MANAGER_PACKAGES=([openbox]=openbox [kwin]="kwin-x11 kwin-wayland kwin-style-breeze"
     [xfwm4]=xfwm4 [mutter]="mutter xwayland" [i3]=i3-wm)
+MANAGERS=(openbox kwin xfwm4 mutter i3)
 
 # What running the program on screens smaller than its design needs: a virtual display, openbox,
 # clicks and window reads from outside, xrdb to set the desktop's scaling (Xft.dpi), and
@@ -106,6 +109,10 @@ install_cross() {
 
 # The release this machine runs, by its code name (bookworm, trixie, forky ...).
 RELEASE=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+if [ "$RELEASE" != bookworm ]; then
+    MANAGER_PACKAGES[labwc]="labwc xwayland wlrctl"
+    MANAGERS+=(labwc)
+fi
 
 # The widget styles that desktops ask Qt programs for, which the windows must not take: Adwaita,
 # which GNOME users install so that Qt programs match; from Debian 13 on, KDE Plasma 6's Breeze and

@@ -5,21 +5,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs what is missing, builds into build/ (or, as a CTest test, takes the tree built), and
-# runs the program's typical run under five window managers from Debian, openbox, KWin, xfwm4,
-# GNOME's mutter and the tiling i3, each in a session and on a session bus of its own, with real
-# clicks: what each manager makes of the stacking and the activation, and whether the figures and
-# the group number move, is read from outside (tests/window_manager_check.sh); under i3, which
-# tiles every window, whether each window's scroll bars reach its whole design
+# runs the program's typical run under the window managers from Debian that MANAGERS lists
+# (scripts/packages.sh): openbox, KWin, xfwm4, GNOME's mutter, the tiling i3 and, from Debian 13
+# on, labwc, the Raspberry Pi's desktop; each in a session and on a session bus of its own, with
+# real clicks: what each manager makes of the stacking and the activation, and whether the
+# figures and the group number move, is read from outside (tests/window_manager_check.sh); under
+# i3, which tiles every window, whether each window's scroll bars reach its whole design
 # (tests/tiling_check.sh). openbox, xfwm4 and i3 run on a virtual X display; KWin (up to 6.3) and
 # mutter also in the Wayland session with XWayland that Plasma and GNOME run by default, headless,
-# the program as an X11 client of XWayland; mutter on X11 too, where it still has X11 (up to 48).
+# the program as an X11 client of XWayland; mutter on X11 too, where it still has X11 (up to 48);
+# labwc in its Wayland session with XWayland only, headless.
 # Usage: scripts/window-managers.sh [MANAGER...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 managers=("$@")
-[ ${#managers[@]} -gt 0 ] || managers=(openbox kwin xfwm4 mutter i3)
+[ ${#managers[@]} -gt 0 ] || managers=("${MANAGERS[@]}")
 packages=("${WINDOW_MANAGER_PACKAGES[@]}")
 for manager in "${managers[@]}"; do
     if [ -z "${MANAGER_PACKAGES[$manager]:-}" ]; then
@@ -52,6 +54,7 @@ sessions() {
         fi
         echo kwin
         ;;
+    labwc) echo labwc-wayland ;; # on Wayland only
     mutter)
         echo mutter-wayland
         if grep -q -- --x11 <<<"$(mutter --help)"; then
@@ -92,6 +95,11 @@ on_wayland() {
     kwin-wayland)
         set -- "$(kwin_wayland_path)" --virtual --xwayland --width 1280 --height 1024 \
             --exit-with-session "${check[*]} $session $program"
+        ;;
+    labwc-wayland)
+        # wlroots' headless output of 1280 x 720, drawn by the processor, without input devices.
+        set -- env WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+            labwc --session "${check[*]} $session $program"
         ;;
     esac
     timeout 120 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM VERDICT="$verdict" \
