@@ -47,8 +47,8 @@ ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi)
 # reads and pictures of the screen from outside, and a session bus for KWin and mutter; then each
 # manager, by the name the check gives it, and the packages it comes in: KWin and mutter on X11
 # and on Wayland with XWayland; i3, which tiles; from Debian 13 on, the Raspberry Pi's desktop,
-# labwc, on Wayland with XWayland, with wlrctl, which closes a window as the desktop's taskbar
-# does. MANAGERS lists the managers of this release in the order they are checked.
+# labwc, on Wayland with XWayland, with wtype, which presses labwc's own keys on a virtual
+# keyboard. MANAGERS lists the managers of this release in the order they are checked.
 WINDOW_MANAGER_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick dbus)
 declare -A MANAGER_PACKAGES=([openbox]=openbox [kwin]="kwin-x11 kwin-wayland kwin-style-breeze"
     [xfwm4]=xfwm4 [mutter]="mutter xwayland" [i3]=i3-wm)
@@ -110,7 +110,7 @@ install_cross() {
 # The release this machine runs, by its code name (bookworm, trixie, forky ...).
 RELEASE=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 if [ "$RELEASE" != bookworm ]; then
-    MANAGER_PACKAGES[labwc]="labwc xwayland wlrctl"
+    MANAGER_PACKAGES[labwc]="labwc xwayland wtype"
     MANAGERS+=(labwc)
 fi
 

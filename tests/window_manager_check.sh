@@ -15,8 +15,8 @@
 # the window left open. In pictures of the screen (ImageMagick's import) it checks what the user
 # sees once the groups are drawn: the figures of the main window and of Sweden's group window
 # change colour, and the group number blinks. Every window must lie whole on the screen, as large
-# as its design. The second run ends by "Exit", or under labwc by closing the main window as the
-# desktop's taskbar does (wlrctl).
+# as its design. The second run ends by "Exit", or under labwc by closing the main window by
+# labwc's own key for it.
 # Usage: window_manager_check.sh SESSION PROGRAM (scripts/window-managers.sh runs it); with
 # VERDICT set, everything the check writes goes into that file.
 set -euo pipefail
@@ -138,8 +138,10 @@ start_program() {
     sleep 1 # the card stays up for four seconds: long enough for a manager to restack it
     above "$main" "$card" || fail "the title card lies above the main window"
     is_active "$main" || fail "the main window is not active at start"
-    xprop -id "$card" _NET_WM_STATE | grep _NET_WM_STATE_SKIP_TASKBAR | grep -q _NET_WM_STATE_SKIP_PAGER ||
-        fail "the title card has a taskbar or pager entry"
+    # labwc's X11 window manager writes the states it knows alone, and leaves these out.
+    [ "$session" = labwc-wayland ] ||
+        xprop -id "$card" _NET_WM_STATE | grep _NET_WM_STATE_SKIP_TASKBAR |
+        grep -q _NET_WM_STATE_SKIP_PAGER || fail "the title card has a taskbar or pager entry"
     # A manager that draws no frame says so with zero extents, or (KWin) with none.
     xprop -id "$card" _NET_FRAME_EXTENTS | grep -Eq '= 0, 0, 0, 0|not found' ||
         fail "the title card has a frame"
@@ -172,10 +174,10 @@ end_program() {
     wait_for 10 eval '! kill -0 $pid 2>/dev/null' || fail "the program did not end on Exit"
 }
 
-# Closes the main window as labwc's taskbar does, which ends the program.
+# Closes the main window, the active one, by labwc's own key for it, Alt+F4, pressed on a virtual
+# keyboard of the compositor's (wtype), which ends the program.
 close_by_desktop() {
-    wlrctl toplevel close "title:The 62 world cup qualified groups" ||
-        fail "labwc knows no window of the main window's title"
+    wtype -M alt -k F4 -m alt || fail "labwc took no virtual keyboard"
     wait_for 10 eval '! kill -0 $pid 2>/dev/null' ||
         fail "the program did not end when labwc closed the main window"
 }
