@@ -46,13 +46,13 @@ ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi)
 # What running the program under a real window manager needs: a virtual display, clicks, property
 # reads and pictures of the screen from outside, and a session bus for KWin and mutter; then each
 # manager, by the name the check gives it, and the packages it comes in: KWin and mutter on X11
-# and on Wayland with XWayland; i3, which tiles; from Debian 13 on, the Raspberry Pi's desktop,
+# and on Wayland with XWayland; i3 and sway, which tile; from Debian 13 on, the Raspberry Pi's desktop,
 # labwc, on Wayland with XWayland, with wtype, which presses labwc's own keys on a virtual
 # keyboard. MANAGERS lists the managers of this release in the order they are checked.
 WINDOW_MANAGER_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick dbus)
 declare -A MANAGER_PACKAGES=([openbox]=openbox [kwin]="kwin-x11 kwin-wayland kwin-style-breeze"
-    [xfwm4]=xfwm4 [mutter]="mutter xwayland" [i3]=i3-wm)
-MANAGERS=(openbox kwin xfwm4 mutter i3)
+    [xfwm4]=xfwm4 [mutter]="mutter xwayland" [i3]=i3-wm [sway]="sway xwayland")
+MANAGERS=(openbox kwin xfwm4 mutter i3 sway)
 
 # What running the program on screens smaller than its design needs: a virtual display, openbox,
 # clicks and window reads from outside, xrdb to set the desktop's scaling (Xft.dpi), and

@@ -12,12 +12,19 @@
 # view. The title card, a fixed dialog, must float whole, centred on the screen.
 # What the window shows is read from pictures of the screen (ImageMagick's import): scrolled to
 # its start and to its end, the two views of a window show the same design where they overlap.
-# Usage: tiling_check.sh SESSION PROGRAM (scripts/window-managers.sh runs it); SESSION is i3.
+# Usage: tiling_check.sh SESSION PROGRAM (scripts/window-managers.sh runs it); SESSION is i3, which
+# the check starts, or sway-wayland, sway's Wayland session with XWayland, which runs the check and
+# gives it XWayland's display. With VERDICT set, everything the check writes goes into that file.
 set -euo pipefail
 session=$1
 program=$2
+[ -z "${VERDICT:-}" ] || exec >"$VERDICT" 2>&1
+case $session in
+*-wayland) manager="${session%-wayland} on Wayland with XWayland" ;;
+*) manager="$session on X11" ;;
+esac
 
-circumstances="under $session, tiled"
+circumstances="under $manager, tiled"
 log=$(mktemp)
 shots=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$log" "$shots"' EXIT
@@ -131,6 +138,8 @@ start_manager() {
         printf '# i3 config file (v4)\nfont pango:monospace 8\n' > "$shots/i3.config"
         i3 -c "$shots/i3.config" >>"$log" 2>&1 &
         ;;
+    # The compositor runs the check, its window manager already on XWayland's display.
+    *-wayland) ;;
     *) fail "unknown window manager" ;;
     esac
     wait_for 60 eval "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
