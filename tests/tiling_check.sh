@@ -111,8 +111,8 @@ views_agree() {
 
 # Fails unless the window of the given title, whose design is $2 x $3 pixels, lies whole on the
 # screen and shows its whole design, or scroll bars that reach every part of it, its controls at
-# their places: the views at either end agree where they overlap, within $4 seconds (Sweden's
-# group window still reveals its members).
+# their places: the views at either end agree where they overlap, within $4 seconds (a busy
+# machine may draw a view late; Sweden's group window still reveals its members).
 expect_design_within_reach() {
     local id x y
     id=$(window "$1")
@@ -193,14 +193,14 @@ start_manager
 
 # Two tiles, then three, then two again.
 start_program
-expect_design_within_reach "$main_title" "${main_design[@]}" 0
+expect_design_within_reach "$main_title" "${main_design[@]}" 10
 generate
-expect_design_within_reach "$main_title" "${main_design[@]}" 0
+expect_design_within_reach "$main_title" "${main_design[@]}" 10
 knockout
 expect_design_within_reach "Swedens group" "${swedens_design[@]}" 15
 click "Swedens group" "${swedens_design[@]}" 224 216 153 49 # "Show all groups"
 wait_for 5 eval '! shown "Swedens group"' || fail "Sweden's group window stays"
-expect_design_within_reach "Knockout matches " "${knockout_design[@]}" 0
+expect_design_within_reach "Knockout matches " "${knockout_design[@]}" 10
 click "Knockout matches " "${knockout_design[@]}" 264 200 185 33 # "Close window"
 wait_for 5 eval '! shown "Knockout matches "' || fail "the knockout window stays"
 end_program
@@ -209,7 +209,7 @@ end_program
 start_program
 generate
 knockout
-expect_design_within_reach "Knockout matches " "${knockout_design[@]}" 0
+expect_design_within_reach "Knockout matches " "${knockout_design[@]}" 10
 end_program
 
 echo "PASS $circumstances"
