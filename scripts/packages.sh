@@ -46,10 +46,13 @@ ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi)
 # What running the program under a real window manager needs: a virtual display, clicks, property
 # reads and pictures of the screen from outside, and a session bus for KWin and mutter; then each
 # manager, by the name the check gives it, and the packages it comes in: KWin and mutter on X11
-# and on Wayland with XWayland.
+# and on Wayland with XWayland; i3 and sway, which tile; from Debian 13 on, the Raspberry Pi's desktop,
+# labwc, on Wayland with XWayland, with wtype, which presses labwc's own keys on a virtual
+# keyboard. MANAGERS lists the managers of this release in the order they are checked.
 WINDOW_MANAGER_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick dbus)
 declare -A MANAGER_PACKAGES=([openbox]=openbox [kwin]="kwin-x11 kwin-wayland kwin-style-breeze"
-    [xfwm4]=xfwm4 [mutter]="mutter xwayland")
+    [xfwm4]=xfwm4 [mutter]="mutter xwayland" [i3]=i3-wm [sway]="sway xwayland")
+MANAGERS=(openbox kwin xfwm4 mutter i3 sway)
 
 # What running the program on screens smaller than its design, and on monitors that change, needs:
 # a virtual display, openbox, clicks and window reads from outside, xrandr to lay out and change
@@ -57,10 +60,10 @@ declare -A MANAGER_PACKAGES=([openbox]=openbox [kwin]="kwin-x11 kwin-wayland kwi
 # search wrote its result.
 SMALL_SCREEN_PACKAGES=(xvfb xauth x11-utils x11-xserver-utils xdotool openbox imagemagick)
 
-# What running the program on a session with Wayland only needs: a compositor that can run without
-# a screen and without X11 (mutter), Qt's Wayland platform, and what reading the windows from
-# outside needs.
-WAYLAND_PACKAGES=(mutter qt6-wayland dbus at-spi2-core python3-pyatspi)
+# What running the program on a session with Wayland only needs: Qt's Wayland platform and what
+# reading the windows from outside needs; besides, the compositor, by its own name, which runs
+# without a screen and without X11: mutter or sway.
+WAYLAND_PACKAGES=(qt6-wayland dbus at-spi2-core python3-pyatspi)
 
 # What running the program with a real screen reader needs besides: Orca, and xdotool to press
 # the keys.
@@ -107,6 +110,10 @@ install_cross() {
 
 # The release this machine runs, by its code name (bookworm, trixie, forky ...).
 RELEASE=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+if [ "$RELEASE" != bookworm ]; then
+    MANAGER_PACKAGES[labwc]="labwc xwayland wtype"
+    MANAGERS+=(labwc)
+fi
 
 # The widget styles that desktops ask Qt programs for, which the windows must not take: Adwaita,
 # which GNOME users install so that Qt programs match; from Debian 13 on, KDE Plasma 6's Breeze and
@@ -132,7 +139,7 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 read -ra EVERY_CHECK_PACKAGES <<< "${BUILD_PACKAGES[*]} ${FORMAT_PACKAGES[*]} \
     ${ACCESSIBILITY_PACKAGES[*]} ${SCREEN_READER_PACKAGES[*]} ${WINDOW_MANAGER_PACKAGES[*]} \
     ${MANAGER_PACKAGES[*]} ${SMALL_SCREEN_PACKAGES[*]} ${COLOUR_SCHEME_PACKAGES[*]} \
-    ${STYLE_PACKAGES[*]} ${WAYLAND_PACKAGES[*]} ${MEMORY_PACKAGES[*]} ${PACKAGE_PACKAGES[*]} \
+    ${STYLE_PACKAGES[*]} ${WAYLAND_PACKAGES[*]} sway ${MEMORY_PACKAGES[*]} ${PACKAGE_PACKAGES[*]} \
     ${SOURCE_PACKAGES[*]} ${FUZZ_PACKAGES[*]} debootstrap"
 
 # The throwaway normal user as whom the scripts, run as root, run what contributors and Debian's

@@ -5,20 +5,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs what is missing, builds into build/ (or, as a CTest test, takes the tree built), and
-# runs the program's typical run under four window managers from Debian, openbox, KWin, xfwm4 and
-# GNOME's mutter, each in a session and on a session bus of its own, with real clicks: what each
-# manager makes of the stacking and the activation, and whether the figures and the group number
-# move, is read from outside (tests/window_manager_check.sh). openbox and xfwm4 run on a virtual X
-# display; KWin (up to 6.3) and mutter also in the Wayland session with XWayland that Plasma and
-# GNOME run by default, headless, the program as an X11 client of XWayland; mutter on X11 too,
-# where it still has X11 (up to 48).
+# runs the program's typical run under the window managers from Debian that MANAGERS lists
+# (scripts/packages.sh): openbox, KWin, xfwm4, GNOME's mutter, the tiling i3 and sway and, from
+# Debian 13 on, labwc, the Raspberry Pi's desktop; each in a session and on a session bus of its
+# own, with real clicks: what each manager makes of the stacking and the activation, and whether
+# the figures and the group number move, is read from outside (tests/window_manager_check.sh);
+# under i3 and sway, which tile every window, whether each window's scroll bars reach its whole
+# design (tests/tiling_check.sh). openbox, xfwm4 and i3 run on a virtual X display; KWin (up to
+# 6.3) and mutter also in the Wayland session with XWayland that Plasma and GNOME run by default,
+# headless, the program as an X11 client of XWayland; mutter on X11 too, where it still has X11
+# (up to 48); labwc and sway in their Wayland sessions with XWayland only, headless.
 # Usage: scripts/window-managers.sh [MANAGER...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 managers=("$@")
-[ ${#managers[@]} -gt 0 ] || managers=(openbox kwin xfwm4 mutter)
+[ ${#managers[@]} -gt 0 ] || managers=("${MANAGERS[@]}")
 packages=("${WINDOW_MANAGER_PACKAGES[@]}")
 for manager in "${managers[@]}"; do
     if [ -z "${MANAGER_PACKAGES[$manager]:-}" ]; then
@@ -32,6 +35,7 @@ check_needs "${packages[@]}"
 check_build
 
 check=(bash tests/window_manager_check.sh)
+tiling_check=(bash tests/tiling_check.sh)
 program=$BUILD_TREE/worldcup-groups
 
 # The sessions a manager is checked in, the desktop's default first.
@@ -50,6 +54,7 @@ sessions() {
         fi
         echo kwin
         ;;
+    labwc | sway) echo "$1-wayland" ;; # on Wayland only
     mutter)
         echo mutter-wayland
         if grep -q -- --x11 <<<"$(mutter --help)"; then
@@ -91,6 +96,32 @@ on_wayland() {
         set -- "$(kwin_wayland_path)" --virtual --xwayland --width 1280 --height 1024 \
             --exit-with-session "${check[*]} $session $program"
         ;;
+    labwc-wayland)
+        # wlroots' headless output of 1280 x 720, drawn by the processor, without input devices.
+        set -- env WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+            labwc --session "${check[*]} $session $program"
+        ;;
+    sway-wayland)
+        # The same output; sway ends the session when the check has run. sway refuses to run as
+        # root: as root, it runs as the scripts' throwaway user, in a folder of that user's.
+        local folder=$scratch/sway
+        mkdir -p "$folder"
+        printf 'xwayland force\nexec "%s %s %s; swaymsg exit"\n' "${tiling_check[*]}" "$session" \
+            "$program" >"$folder/config"
+        verdict=$folder/verdict
+        set -- env XDG_RUNTIME_DIR="$folder/runtime" WLR_BACKENDS=headless WLR_RENDERER=pixman \
+            WLR_LIBINPUT_NO_DEVICES=1 sway -c "$folder/config"
+        mkdir -m 700 "$folder/runtime"
+        if [ "$(id -u)" -eq 0 ]; then
+            if ! id -u "$TEST_USER" >/dev/null 2>&1; then
+                add_test_user
+                made_user=yes
+            fi
+            chmod 711 "$scratch"
+            chown -R "$TEST_USER:" "$folder"
+            set -- runuser -u "$TEST_USER" -- "$@"
+        fi
+        ;;
     esac
     timeout 120 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM VERDICT="$verdict" \
         dbus-run-session -- "$@" >"$log" 2>&1 || true
@@ -103,7 +134,8 @@ on_wayland() {
 }
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+made_user=
+trap 'rm -rf "$scratch"; [ -z "$made_user" ] || remove_test_user' EXIT
 # The compositors' runtime folder, and the folder of X11's sockets, which XWayland needs and only
 # an X server that is not rootless makes.
 export XDG_RUNTIME_DIR=$scratch/runtime
@@ -114,6 +146,10 @@ for manager in "${managers[@]}"; do
     for session in $(sessions "$manager"); do
         case $session in
         *-wayland) on_wayland "$session" ;;
+        i3)
+            on_display 1280x1024 timeout 120 dbus-run-session -- "${tiling_check[@]}" "$session" \
+                "$program"
+            ;;
         *)
             on_display 1280x1024 timeout 120 dbus-run-session -- "${check[@]}" "$session" "$program"
             ;;

@@ -9,13 +9,15 @@ accessibility bus, and checks the names it would speak along a typical run: the 
 draw, Sweden's group, a search, the knockout pairings and Exit; and that the program writes
 nothing on its standard error.
 
-Usage: env -u DISPLAY -u WAYLAND_DISPLAY dbus-run-session -- accessibility_check.py [--wayland] PROGRAM
+Usage: env -u DISPLAY -u WAYLAND_DISPLAY dbus-run-session -- accessibility_check.py [--wayland[=sway]] PROGRAM
 It starts the program on a virtual display of its own (Xvfb) and reads it through the accessibility
 bus of the session bus it runs in; run without DISPLAY, so that this bus is not the one of the
 desktop the command was typed on. With --wayland the display is a Wayland session without X11:
 mutter with a virtual monitor and no screen, of a Raspberry Pi's 7-inch display, 800 x 480, where
 every window of the program must open whole, and the program runs on Qt's Wayland platform, which
-it picks itself there. Either has a runtime folder of its own, as a user's session has. Prints one line per check and ends with
+it picks itself there; with --wayland=sway the compositor is sway, which tiles the windows, on
+wlroots' headless monitor of 1280 x 720 (sway runs only as a normal user). Either has a runtime
+folder of its own, as a user's session has. Prints one line per check and ends with
 'N passed, N failed'; exits non-zero on any failure.
 """
 
@@ -35,6 +37,7 @@ GROUPS_OF_FOUR = 21
 # bar and borders take at most, which the program leaves.
 SMALL_MONITOR = (800, 480)
 FRAME = (16, 48)
+SWAY_MONITOR = (1280, 720)
 
 
 class Check:
@@ -89,11 +92,11 @@ def window(app, name):
     return wait_for(lambda: next((w for w in children(app) if w.name == name and showing(w)), None), 10)
 
 
-def check_fits_small_monitor(check, what, window):
-    """Checks that a window, its frame included, fits the Wayland session's small monitor."""
+def check_fits_small_monitor(check, what, window, monitor=SMALL_MONITOR, frame=FRAME):
+    """Checks that a window, its frame included, fits the Wayland session's monitor."""
     width, height = window.queryComponent().getSize()
-    check(f"{what} fits the {SMALL_MONITOR[0]} x {SMALL_MONITOR[1]} monitor",
-          width + FRAME[0] <= SMALL_MONITOR[0] and height + FRAME[1] <= SMALL_MONITOR[1],
+    check(f"{what} fits the {monitor[0]} x {monitor[1]} monitor",
+          width + frame[0] <= monitor[0] and height + frame[1] <= monitor[1],
           f"{width} x {height}")
 
 
@@ -148,20 +151,32 @@ def start_display():
     return server, ":" + number
 
 
-def start_wayland(runtime):
-    """mutter as a Wayland compositor without a screen and without X11, its socket in the runtime
-    folder given."""
-    socket = "wayland-0"
-    server = subprocess.Popen(["mutter", "--wayland", "--headless", "--no-x11", "--virtual-monitor",
-                               "%dx%d" % SMALL_MONITOR, "--wayland-display", socket],
-                              env=dict(os.environ, XDG_RUNTIME_DIR=runtime),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    path = os.path.join(runtime, socket)
-    if not wait_for(lambda: os.path.exists(path) or server.poll() is not None, 30) or server.poll() is not None:
+def start_wayland(runtime, compositor):
+    """A Wayland compositor without a screen and without X11, mutter or sway, its socket in the
+    runtime folder given."""
+    if compositor == "sway":
+        config = os.path.join(runtime, "sway.config")
+        with open(config, "w") as written:
+            written.write("xwayland disable\n")
+        # wlroots' headless output, drawn by the processor, without input devices.
+        command = ["sway", "-c", config]
+        environment = dict(os.environ, XDG_RUNTIME_DIR=runtime, WLR_BACKENDS="headless",
+                           WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman")
+    else:
+        command = ["mutter", "--wayland", "--headless", "--no-x11", "--virtual-monitor",
+                   "%dx%d" % SMALL_MONITOR, "--wayland-display", "wayland-0"]
+        environment = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+    server = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+
+    def socket():
+        return next((name for name in os.listdir(runtime)
+                     if name.startswith("wayland-") and not name.endswith(".lock")), None)
+    if not wait_for(lambda: socket() or server.poll() is not None, 30) or server.poll() is not None:
         server.kill()
         server.wait()
-        raise RuntimeError("mutter did not start")
-    return server, socket
+        raise RuntimeError(compositor + " did not start")
+    return server, socket()
 
 
 def on_bus(program):
@@ -172,15 +187,19 @@ def on_bus(program):
 
 
 def main():
-    wayland = sys.argv[1:2] == ["--wayland"]
+    wayland = sys.argv[1] if sys.argv[1:2] in (["--wayland"], ["--wayland=sway"]) else None
+    compositor = "sway" if wayland == "--wayland=sway" else "mutter"
     arguments = sys.argv[2:] if wayland else sys.argv[1:]
+    # sway fits the windows it tiles, their title bars and borders, into its monitor itself: wlroots'
+    # headless output, which keeps its size of 1280 x 720 under sway 1.10.
+    room = (SWAY_MONITOR, (0, 0)) if compositor == "sway" else (SMALL_MONITOR, FRAME)
     if len(arguments) != 1:
         print(__doc__, file=sys.stderr)
         return 2
     check = Check()
     runtime = tempfile.TemporaryDirectory()
     if wayland:
-        server, socket = start_wayland(runtime.name)
+        server, socket = start_wayland(runtime.name, compositor)
         platform = {"WAYLAND_DISPLAY": socket}
     else:
         server, display = start_display()
@@ -202,7 +221,7 @@ def main():
         card = window(app, MAIN_TITLE + ", title card")
         if check("the title card is named", card is not None):
             if wayland:
-                check_fits_small_monitor(check, "the title card", card)
+                check_fits_small_monitor(check, "the title card", card, *room)
             panel = named(card, "Title card")
             check("the card's panel is named", panel is not None)
             check("the world map is named",
@@ -214,7 +233,7 @@ def main():
         if not check("the main window is named by its title", main_window is not None):
             return 1
         if wayland:
-            check_fits_small_monitor(check, "the main window", main_window)
+            check_fits_small_monitor(check, "the main window", main_window, *room)
         draw = named(main_window, "Generate the groups", pyatspi.ROLE_PUSH_BUTTON)
         if not check("the draw button is named by its caption", draw is not None):
             return 1
@@ -223,7 +242,7 @@ def main():
         sweden = window(app, "Swedens group")
         if check("Sweden's group window opens on the draw", sweden is not None):
             if wayland:
-                check_fits_small_monitor(check, "Sweden's group window", sweden)
+                check_fits_small_monitor(check, "Sweden's group window", sweden, *room)
             check("its list is named", named(sweden, "Sweden's group", pyatspi.ROLE_LIST) is not None)
             check("its button is named by its caption",
                   named(sweden, "Show all groups", pyatspi.ROLE_PUSH_BUTTON) is not None)
@@ -272,7 +291,7 @@ def main():
             pairs = window(app, "Knockout matches ")
             if check("the knockout window opens", pairs is not None):
                 if wayland:
-                    check_fits_small_monitor(check, "the knockout window", pairs)
+                    check_fits_small_monitor(check, "the knockout window", pairs, *room)
                 check("its button is named by its caption",
                       named(pairs, "Close window", pyatspi.ROLE_PUSH_BUTTON) is not None)
 

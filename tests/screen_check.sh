@@ -9,11 +9,11 @@
 # and "Close window", "Exit". The display's framebuffer is laid out as the monitors given, made
 # with RandR (xrandr), which Qt takes for screens; every window must open whole on the primary
 # monitor's available area, its frame included (xwininfo, xprop), drawn at the scale that
-# monitor fits, and the search must write its result. With a change given, the monitors change
-# while Sweden's group window is open: within a second every window the program shows must lie
-# whole on a monitor that is left, drawn at the scale that monitor fits, and the run go on there.
-# The buttons are clicked where the design puts them, at the scale each window is drawn at, which
-# its width tells.
+# monitor fits, as large as its design at that scale, no control cut off inside it, and the
+# search must write its result. With a change given, the monitors change while Sweden's group
+# window is open: within a second every window the program shows must lie whole on a monitor that
+# is left, drawn at the scale that monitor fits, and the run go on there. The buttons are clicked
+# where the design puts them, at the scale each window is drawn at, which its width tells.
 #
 # Usage: screen_check.sh PROGRAM LAYOUT [CHANGE] (scripts/small-screens.sh and scripts/monitors.sh
 # run it on a display whose framebuffer is large enough for both). LAYOUT is the monitors from
@@ -184,10 +184,11 @@ monitor_of() {
 
 # Fails unless the window of the given title lies whole, its frame included, on the available
 # area of the primary monitor, or with "anywhere" of any monitor, and is drawn at the scale that
-# monitor fits: as wide as the design at that scale, or, larger than the room at the smallest
-# scale, no wider than the room.
+# monitor fits: as large as its design at that scale, to a pixel or two of rounding, no control
+# cut off inside it; or, where the design at the smallest scale is larger than the room, it
+# scrolls, as large as the room lets it be.
 expect_whole() {
-    local where x y width height on expected design room scale
+    local where x y width height on expected wide high room_width room_height scale
     where=$(monitor_of "$1") || {
         read -r x y width height < <(client "$(window "$1")")
         fail "\"$1\" is not whole on any monitor: ${width}x${height} at $x,$y, with its frame" \
@@ -198,19 +199,24 @@ expect_whole() {
         fail "\"$1\" opens on $(in_words <<< "$where"), not on the primary," \
             "$(primary_monitor | in_words)"
     expected=$(fitting_scale "${on[2]}" "${on[3]}")
-    design=$(design_width "$1")
-    width=$(client "$(window "$1")" | cut -d ' ' -f 3)
-    room=${on[2]}
-    [ -z "$1" ] || room=$((room - 16 * ${dpi:-96} / 96)) # the frame's borders
-    if [ $((design * expected / 1000)) -le "$room" ]; then
-        [ $((width - design * expected / 1000)) -ge -2 ] &&
-            [ $((width - design * expected / 1000)) -le 2 ] ||
-            fail "\"$1\" is $width pixels wide on $(in_words <<< "$where"): at the scale" \
-                "it fits, $expected/1000, it would be $((design * expected / 1000))"
+    wide=$(($(design_width "$1") * expected / 1000))
+    high=$(($(design_height "$1") * expected / 1000))
+    read -r x y width height < <(client "$(window "$1")")
+    room_width=${on[2]}
+    room_height=${on[3]}
+    if [ -n "$1" ]; then # room for the frame: borders of 8 pixels, a title bar of 40
+        room_width=$((room_width - 16 * ${dpi:-96} / 96))
+        room_height=$((room_height - 48 * ${dpi:-96} / 96))
+    fi
+    if [ "$wide" -le "$room_width" ] && [ "$high" -le "$room_height" ]; then
+        [ $((width - wide)) -ge -2 ] && [ $((width - wide)) -le 2 ] &&
+            [ $((height - high)) -ge -2 ] && [ $((height - high)) -le 2 ] ||
+            fail "\"$1\" is ${width}x${height} on $(in_words <<< "$where"): at the scale it" \
+                "fits, $expected/1000, its design is ${wide}x${high}"
     fi
     scale=$(scale_of "$1")
-    echo "\"$1\": $(client "$(window "$1")" | awk '{ print $3 "x" $4 " at " $1 "," $2 }')," \
-        "whole on $(in_words <<< "$where"), drawn at $scale/1000"
+    echo "\"$1\": ${width}x${height} at $x,$y, whole on $(in_words <<< "$where")," \
+        "drawn at $scale/1000"
 }
 
 # Scrolls the window of the given title, if it scrolls, back to its top-left corner, as the

@@ -5,15 +5,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs the program twice on the X display it is given, under the window manager's session named:
-# openbox, kwin, xfwm4 or mutter on X11, which the check starts; kwin-wayland or mutter-wayland, the
-# compositor's Wayland session with XWayland, which runs the check and gives it XWayland's display.
+# openbox, kwin, xfwm4 or mutter on X11, which the check starts; kwin-wayland, mutter-wayland or
+# labwc-wayland, the compositor's Wayland session with XWayland, which runs the check and gives it
+# XWayland's display.
 # With real clicks (xdotool) it reads from outside (xprop) what the window manager makes of it: at
 # start the main window lies above the title card and is active, the card has no title bar and no
 # taskbar or pager entry; once the card has gone, and after "Show all groups" and "Close window",
 # each clicked while the other secondary window is open, the main window is active again, above
 # the window left open. In pictures of the screen (ImageMagick's import) it checks what the user
 # sees once the groups are drawn: the figures of the main window and of Sweden's group window
-# change colour, and the group number blinks.
+# change colour, and the group number blinks. Every window must lie whole on the screen, as large
+# as its design. The second run ends by "Exit", or under labwc by closing the main window by
+# labwc's own key for it.
 # Usage: window_manager_check.sh SESSION PROGRAM (scripts/window-managers.sh runs it); with
 # VERDICT set, everything the check writes goes into that file.
 set -euo pipefail
@@ -54,6 +57,22 @@ expect_main_active() {
     is_active "$main" || fail "$1: the main window lost the activation to $(active_window)"
     [ "$(printf '0x%x' "$(xdotool getwindowfocus)")" = "$main" ] ||
         fail "$1: the main window is active without the keyboard focus"
+}
+
+# Fails unless the window given, named $2, lies whole on the screen, as large as its design of $3
+# x $4 pixels: no control is cut off inside it.
+expect_whole() {
+    local x y width height screen_width screen_height
+    read -r x y width height < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 }
+        /Absolute upper-left Y/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 }
+        END { print x, y, w, h }')
+    read -r screen_width screen_height < <(xwininfo -root |
+        awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le "$screen_width" ] &&
+        [ $((y + height)) -le "$screen_height" ] ||
+        fail "$2 is not whole on the screen: ${width}x${height} at $x,$y"
+    [ "$width" -ge "$3" ] && [ "$height" -ge "$4" ] ||
+        fail "$2, ${width}x${height}, cuts off its design of $3x$4"
 }
 
 # Clicks at a point of a window, given in pixels from its top-left corner, once it lies still.
@@ -114,11 +133,15 @@ start_program() {
     local card
     card=$(window "")
     wait_for 5 above "$main" "$card" || fail "the title card is not managed beneath the main window"
+    expect_whole "$main" "the main window" 832 614
+    expect_whole "$card" "the title card" 492 283
     sleep 1 # the card stays up for four seconds: long enough for a manager to restack it
     above "$main" "$card" || fail "the title card lies above the main window"
     is_active "$main" || fail "the main window is not active at start"
-    xprop -id "$card" _NET_WM_STATE | grep _NET_WM_STATE_SKIP_TASKBAR | grep -q _NET_WM_STATE_SKIP_PAGER ||
-        fail "the title card has a taskbar or pager entry"
+    # labwc's X11 window manager writes the states it knows alone, and leaves these out.
+    [ "$session" = labwc-wayland ] ||
+        xprop -id "$card" _NET_WM_STATE | grep _NET_WM_STATE_SKIP_TASKBAR |
+        grep -q _NET_WM_STATE_SKIP_PAGER || fail "the title card has a taskbar or pager entry"
     # A manager that draws no frame says so with zero extents, or (KWin) with none.
     xprop -id "$card" _NET_FRAME_EXTENTS | grep -Eq '= 0, 0, 0, 0|not found' ||
         fail "the title card has a frame"
@@ -132,6 +155,7 @@ open_both() {
     click "$main" 540 584
     wait_for 10 shown "Swedens group" || fail "no window of Sweden's group"
     swedens_group=$(window "Swedens group")
+    expect_whole "$swedens_group" "Sweden's group window" 620 280
     if [ -n "${1:-}" ]; then
         expect_figure_moving "$main" "the main window"
         expect_figure_moving "$swedens_group" "Sweden's group window"
@@ -141,11 +165,21 @@ open_both() {
     wait_for 10 shown "Knockout matches " || fail "no knockout window"
     knockout=$(window "Knockout matches ")
     wait_for 5 is_active "$knockout" || fail "the knockout window is not active"
+    wait_for 5 lies_still "$knockout" || fail "the knockout window does not lie still"
+    expect_whole "$knockout" "the knockout window" 753 259
 }
 
 end_program() {
     click "$main" 540 584 # "Exit"
     wait_for 10 eval '! kill -0 $pid 2>/dev/null' || fail "the program did not end on Exit"
+}
+
+# Closes the main window, the active one, by labwc's own key for it, Alt+F4, pressed on a virtual
+# keyboard of the compositor's (wtype), which ends the program.
+close_by_desktop() {
+    wtype -M alt -k F4 -m alt || fail "labwc took no virtual keyboard"
+    wait_for 10 eval '! kill -0 $pid 2>/dev/null' ||
+        fail "the program did not end when labwc closed the main window"
 }
 
 start_manager
@@ -167,6 +201,10 @@ wait_for 5 eval '! shown "Knockout matches "' ||
     fail "the knockout window stays, at $(place "$knockout"), $(active_window) active"
 expect_main_active "after \"Close window\" with Sweden's group window open"
 above "$main" "$swedens_group" || fail "Sweden's group window lies above the main window"
-end_program
+if [ "$session" = labwc-wayland ]; then
+    close_by_desktop
+else
+    end_program
+fi
 
 echo "PASS under $manager"

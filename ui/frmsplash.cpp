@@ -25,7 +25,10 @@ frmSplash::frmSplash(QWidget *mainWindow)
     setAccessibleName(u"The 62 world cup qualified groups, title card"_s);
     setAccessibleDescription(u"Press a key or click the card to go on"_s);
     setBackground(this, QPalette::Window, QColor(0, 0, 192));
-    centreOnScreen(this, QSize(twips(7380), twips(4245)));
+    const QSize size(twips(7380), twips(4245));
+    // A fixed dialog, which the window manager is told of: a tiling one floats it whole.
+    setFixedSize(size);
+    centreOnScreen(this, size);
 
     Panel *panel = createPanel();
     // Created in the order a screen reader reviews them.

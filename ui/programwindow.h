@@ -13,7 +13,8 @@ class ScreenFit;
 
 // A top-level window of the program, white unless set otherwise. It closes for good, and tells
 // apart becoming the program's active window from a mere return to the program: only the first
-// calls onActivation(). It keeps whole on a monitor, at the scale that monitor fits (ScreenFit).
+// calls onActivation(). It keeps whole on a monitor, at the scale that monitor fits, and scrolls
+// wherever it is smaller than its design (ScreenFit).
 class ProgramWindow : public QWidget
 {
     Q_OBJECT

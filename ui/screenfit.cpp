@@ -140,10 +140,12 @@ void ScreenFit::fit()
     const QRect room = roomOnScreen(m_window, screen);
     size = size.boundedTo(room.size());
 
-    if (auto *scroll = m_window->findChild<WindowScroll *>(QString(), Qt::FindDirectChildrenOnly))
-        scroll->setDesign(design);
-    else if (size.width() < design.width() || size.height() < design.height())
-        new WindowScroll(m_window, design);
+    // Whatever size the monitor, a tiling window manager or the user gives the window, it scrolls
+    // over its design where it is smaller.
+    if (first)
+        m_scroll = new WindowScroll(m_window, design);
+    else
+        m_scroll->setDesign(design);
     if (m_window->minimumSize() == m_window->maximumSize())
         m_window->setFixedSize(size);
     // A window without a place of its own goes where the window manager places new windows, which
@@ -178,9 +180,8 @@ void ScreenFit::remember(QWidget *parent)
 
 void ScreenFit::rescale(qreal scale)
 {
-    auto *scroll = m_window->findChild<WindowScroll *>(QString(), Qt::FindDirectChildrenOnly);
-    if (scroll)
-        scroll->scrollHome(); // the controls back at their places
+    if (m_scroll)
+        m_scroll->scrollHome(); // the controls back at their places
     if (m_originals.isEmpty()) {
         m_originals.append({ m_window, QRect(), pointsSetOn(m_window), false });
         remember(m_window);

@@ -22,6 +22,8 @@ class QWidget;
 
 namespace ui {
 
+class WindowScroll;
+
 // The monitor every window of the program opens on: the primary, where the desktop names one.
 // Under a Wayland compositor, which chooses the monitor itself, the one it names first.
 QScreen *designScreen();
@@ -118,6 +120,7 @@ private:
     QSize scaled(QSize size) const;
 
     QWidget *m_window;
+    WindowScroll *m_scroll = nullptr; // from the first show
     qreal m_scale;
     bool m_shown = false;
     QSize m_design; // the window's client area as made, at the design's scale

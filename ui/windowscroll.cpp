@@ -16,11 +16,7 @@ WindowScroll::WindowScroll(QWidget *window, QSize design)
     : QObject(window)
     , m_window(window)
     , m_design(design)
-    , m_across(new QScrollBar(Qt::Horizontal, window))
-    , m_down(new QScrollBar(Qt::Vertical, window))
 {
-    for (QScrollBar *bar : { m_across, m_down })
-        connect(bar, &QScrollBar::valueChanged, this, &WindowScroll::follow);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && now != m_across && now != m_down && m_window->isAncestorOf(now))
             bringIntoView(now);
@@ -31,16 +27,22 @@ WindowScroll::WindowScroll(QWidget *window, QSize design)
 
 bool WindowScroll::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize) {
         layOut();
-    // A turn of the wheel that no control took scrolls down, or across where only that can.
-    else if (event->type() == QEvent::Wheel)
+        if (QWidget *focused = m_window->focusWidget())
+            bringIntoView(focused);
+    } else if (event->type() == QEvent::Wheel && m_down
+        && !(m_down->isHidden() && m_across->isHidden())) {
+        // A turn of the wheel that no control took scrolls down, or across where only that can.
         return QApplication::sendEvent(m_down->isHidden() ? m_across : m_down, event);
+    }
     return QObject::eventFilter(watched, event);
 }
 
 void WindowScroll::scrollHome()
 {
+    if (!m_down)
+        return; // never scrolled
     m_across->setValue(0);
     m_down->setValue(0);
 }
@@ -60,6 +62,15 @@ void WindowScroll::layOut()
     // Either bar takes room from the other way.
     down = down || (across && m_design.height() > size.height() - thickness);
     across = across || (down && m_design.width() > size.width() - thickness);
+    if (!m_down) {
+        // Until the window is first smaller than its design, it has nothing of the bars.
+        if (!across && !down)
+            return;
+        m_across = new QScrollBar(Qt::Horizontal, m_window);
+        m_down = new QScrollBar(Qt::Vertical, m_window);
+        for (QScrollBar *bar : { m_across, m_down })
+            connect(bar, &QScrollBar::valueChanged, this, &WindowScroll::follow);
+    }
     const QSize view(
         size.width() - (down ? thickness : 0), size.height() - (across ? thickness : 0));
     m_across->setGeometry(0, size.height() - thickness, view.width(), thickness);
@@ -91,6 +102,8 @@ void WindowScroll::follow()
 
 void WindowScroll::bringIntoView(QWidget *control)
 {
+    if (!m_down || control == m_across || control == m_down)
+        return;
     const QRect place(control->mapTo(m_window, QPoint(0, 0)) - m_offset, control->size());
     const int width = m_window->width() - (m_down->isHidden() ? 0 : m_down->width());
     const int height = m_window->height() - (m_across->isHidden() ? 0 : m_across->height());

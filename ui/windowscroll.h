@@ -15,15 +15,18 @@ namespace ui {
 
 // Scroll bars along the right and bottom edges of a window smaller than its design, which move
 // every control of the window across it, so that each can be reached by mouse, wheel and touch;
-// a control that takes the keyboard focus is scrolled into view. The window's own drawing, its
-// colour figure, stays along its edges.
+// a control that takes the keyboard focus is scrolled into view, and so is the focused control
+// when the window becomes smaller. The window's own drawing, its colour figure, stays along its
+// edges. A window as large as its design or larger shows it from the top-left corner as it is,
+// without bars.
 class WindowScroll : public QObject
 {
     Q_OBJECT
 
 public:
     // The window keeps its place and shows as much of a design of the given size as its size
-    // allows, from the top-left corner.
+    // allows, from the top-left corner, whatever size it is given later: by the program on a tiny
+    // screen, by a tiling window manager or by the user.
     WindowScroll(QWidget *window, QSize design);
 
     // Moves the controls back to their places in the design, as they are drawn at another scale.
@@ -43,8 +46,9 @@ private:
 
     QWidget *m_window;
     QSize m_design;
-    QScrollBar *m_across;
-    QScrollBar *m_down;
+    // Made when the window first becomes smaller than its design.
+    QScrollBar *m_across = nullptr;
+    QScrollBar *m_down = nullptr;
     QPoint m_offset; // where the design's top-left corner lies in the window
 };
 
