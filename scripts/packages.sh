@@ -54,9 +54,10 @@ declare -A MANAGER_PACKAGES=([openbox]=openbox [kwin]="kwin-x11 kwin-wayland kwi
     [xfwm4]=xfwm4 [mutter]="mutter xwayland" [i3]=i3-wm [sway]="sway xwayland")
 MANAGERS=(openbox kwin xfwm4 mutter i3 sway)
 
-# What running the program on screens smaller than its design needs: a virtual display, openbox,
-# clicks and window reads from outside, xrdb to set the desktop's scaling (Xft.dpi), and
-# ImageMagick to see that a search wrote its result.
+# What running the program on screens smaller than its design, and on monitors that change, needs:
+# a virtual display, openbox, clicks and window reads from outside, xrandr to lay out and change
+# the monitors and xrdb to set the desktop's scaling (Xft.dpi), and ImageMagick to see that a
+# search wrote its result.
 SMALL_SCREEN_PACKAGES=(xvfb xauth x11-utils x11-xserver-utils xdotool openbox imagemagick)
 
 # What running the program on a session with Wayland only needs: Qt's Wayland platform and what
@@ -198,6 +199,39 @@ on_display() {
     local screen=$1
     shift
     env -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 ${screen}x24 -noreset" "$@"
+}
+
+# check_screens_case CASE: ends the script, saying how to write one, unless CASE is a layout of
+# monitors with a change, as on_screens takes it.
+check_screens_case() {
+    local size='\*?[0-9]+x[0-9]+'
+    if ! [[ $1 =~ ^$size(,$size)*(@[0-9]+)?(:([0-9]+x[0-9]+|-[0-9]+))?$ ]]; then
+        echo "A case is monitors WIDTHxHEIGHT,*WIDTHxHEIGHT..., the primary marked by *, with" \
+            "@DPI after them, and a change after a colon, WIDTHxHEIGHT or -N: $1" >&2
+        exit 2
+    fi
+}
+
+# on_screens LAYOUT[:CHANGE]: the typical run of the program in BUILD_TREE on the monitors of the
+# layout, changed as CHANGE says while Sweden's group window is open (tests/screen_check.sh says
+# how both are written), on a virtual display whose framebuffer holds the monitors before and
+# after: as wide as the monitors side by side and as high as the highest.
+on_screens() {
+    local layout=${1%%:*} change= sizes size width=0 height=0
+    [[ $1 != *:* ]] || change=${1#*:}
+    check_screens_case "$1"
+    IFS=, read -ra sizes <<< "${layout%@*}"
+    for size in "${sizes[@]}"; do
+        size=${size#\*}
+        width=$((width + ${size%x*}))
+        height=$((height > ${size#*x} ? height : ${size#*x}))
+    done
+    if [[ $change =~ x ]]; then
+        width=$((width > ${change%x*} ? width : ${change%x*}))
+        height=$((height > ${change#*x} ? height : ${change#*x}))
+    fi
+    on_display "${width}x$height" timeout 120 \
+        bash tests/screen_check.sh "$BUILD_TREE/worldcup-groups" "$layout" "$change"
 }
 
 # make_root RELEASE FOLDER: a fresh minimal Debian of the release given in FOLDER, from the mirror
