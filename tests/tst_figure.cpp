@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 using ui::ColourFigure;
@@ -93,6 +95,8 @@ private Q_SLOTS:
     void tickRepaintsOnlyTheOutline();
     void regionIsANarrowBandHoldingTheOutline_data();
     void regionIsANarrowBandHoldingTheOutline();
+    void paintsThePixelsOfTheOutlineStroked_data();
+    void paintsThePixelsOfTheOutlineStroked();
 
 private:
     void windowsData();
@@ -214,6 +218,44 @@ void TestFigure::regionIsANarrowBandHoldingTheOutline()
     // A 14-pixel line all round, centred half a percent inside the edges: on a small window the
     // edges cut off up to half of it.
     QVERIFY(figurePixels > 2 * (window->width() + window->height()) * 5);
+}
+
+void TestFigure::paintsThePixelsOfTheOutlineStroked_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio"); // the device's pixels to a window's
+    QTest::newRow("main window") << QSize(832, 614) << 1.0;
+    QTest::newRow("main window, 1.25 pixels to one") << QSize(832, 614) << 1.25;
+    QTest::newRow("main window, 2 pixels to one") << QSize(832, 614) << 2.0;
+    QTest::newRow("knockout pairings") << QSize(753, 259) << 1.0;
+    QTest::newRow("the pen's edges halfway between pixels") << QSize(700, 300) << 1.0;
+    QTest::newRow("the bevelled corners inside the window") << QSize(1500, 900) << 1.0;
+}
+
+void TestFigure::paintsThePixelsOfTheOutlineStroked()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QWidget window;
+    window.resize(size);
+    const ColourFigure figure(&window, Form1::colourTickMs, u"Timer1"_s, testClock());
+    const auto drawn = [&](const std::function<void(QPainter &)> &draw) {
+        QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        draw(painter);
+        return image;
+    };
+    // As designed: the window's scale from (-100, 100) to (100, -100), a rectangle from (-99, 99)
+    // to (99, -99) drawn with a pen of 14 pixels, black before the first tick.
+    const QImage stroked = drawn([&](QPainter &painter) {
+        const QTransform userScale(size.width() / 200.0, 0, 0, -size.height() / 200.0,
+            size.width() / 2.0, size.height() / 2.0);
+        painter.setPen(QPen(Qt::black, 14));
+        painter.drawRect(userScale.mapRect(QRectF(QPointF(-99, 99), QPointF(99, -99))));
+    });
+    QCOMPARE(drawn([&](QPainter &painter) { figure.paint(painter); }), stroked);
 }
 
 QTEST_MAIN(TestFigure)

@@ -7,8 +7,8 @@
 #include "ui/sighttimer.h"
 #include "ui/toolkit.h"
 
+#include <QBitmap>
 #include <QPainter>
-#include <QRegion>
 #include <QWidget>
 
 namespace ui {
@@ -18,6 +18,12 @@ namespace {
 int penWidth()
 {
     return qRound(14 * designScale());
+}
+
+// How far the pen reaches either side of the outline, with a pixel to spare for rounding.
+int reach()
+{
+    return penWidth() / 2 + 1;
 }
 
 } // namespace
@@ -47,21 +53,33 @@ QRectF ColourFigure::outline() const
     return userScale.mapRect(QRectF(QPointF(-99, 99), QPointF(99, -99)));
 }
 
-namespace {
-
-// How far the pen reaches either side of the outline, with a pixel to spare for rounding.
-int reach()
+const ColourFigure::Pixels &ColourFigure::pixels(qreal ratio) const
 {
-    return penWidth() / 2 + 1;
+    const QSize size = m_window->size();
+    if (size == m_pixels.windowSize && ratio == m_pixels.ratio)
+        return m_pixels;
+    // The figure is the outline drawn with the wide pen. Stroking it costs many times what
+    // filling its pixels does, so it is stroked once, on a bitmap of the window's size in the
+    // device's pixels, and every paint fills the few rectangles it covered.
+    QBitmap drawn(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+    drawn.fill(Qt::color0);
+    drawn.setDevicePixelRatio(ratio);
+    QPainter painter(&drawn);
+    painter.setPen(QPen(Qt::color1, penWidth()));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(outline());
+    painter.end();
+    m_pixels = { size, ratio, QRegion(drawn), QRegion() };
+    for (const QRect &rect : m_pixels.onDevice) {
+        m_pixels.inWindow
+            += QRectF(QPointF(rect.topLeft()) / ratio, QSizeF(rect.size()) / ratio).toAlignedRect();
+    }
+    return m_pixels;
 }
-
-} // namespace
 
 QRegion ColourFigure::region() const
 {
-    const QRect line = outline().toAlignedRect();
-    return QRegion(line.adjusted(-reach(), -reach(), reach(), reach()))
-        .subtracted(QRegion(interior()));
+    return pixels(m_window->devicePixelRatio()).inWindow;
 }
 
 QRect ColourFigure::interior() const
@@ -72,9 +90,13 @@ QRect ColourFigure::interior() const
 void ColourFigure::paint(QPainter &painter) const
 {
     const quint32 c = m_cycle.figureColour;
-    painter.setPen(QPen(QColor(c & 0xff, c >> 8 & 0xff, c >> 16 & 0xff), penWidth()));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(outline());
+    const QColor colour(c & 0xff, c >> 8 & 0xff, c >> 16 & 0xff);
+    const qreal ratio = painter.device()->devicePixelRatio();
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio); // to the device's pixels
+    for (const QRect &rect : pixels(ratio).onDevice)
+        painter.fillRect(rect, colour);
+    painter.restore();
 }
 
 } // namespace ui

@@ -27,8 +27,8 @@ void DecoratedWindow::onActivation()
 
 void DecoratedWindow::paintEvent(QPaintEvent *event)
 {
-    // Stroking the wide line costs as much clipped as whole: a paint of a control's part alone,
-    // such as Sweden's blinking group number, leaves it out.
+    // A paint of a control's part alone, such as Sweden's blinking group number, leaves the
+    // figure out.
     if (!event->region().intersects(m_figure->region()))
         return;
     QPainter painter(this);
