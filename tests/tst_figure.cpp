@@ -37,10 +37,13 @@ public:
 
     const QRegion &painted() const { return m_painted; }
     int events() const { return m_events; }
+    // The controls among the painted, by name.
+    const QStringList &controls() const { return m_controls; }
     void clear()
     {
         m_painted = QRegion();
         m_events = 0;
+        m_controls.clear();
     }
 
 protected:
@@ -52,6 +55,8 @@ protected:
                 const QRegion region = static_cast<QPaintEvent *>(event)->region();
                 m_painted += region.translated(widget->mapTo(m_window, QPoint(0, 0)));
                 ++m_events;
+                if (widget != m_window)
+                    m_controls.append(widget->objectName());
             }
         }
         return QObject::eventFilter(watched, event);
@@ -61,6 +66,7 @@ private:
     QWidget *m_window;
     QRegion m_painted;
     int m_events = 0;
+    QStringList m_controls;
 };
 
 // Lets every repaint already asked for reach the windows.
@@ -173,6 +179,8 @@ void TestFigure::tickRepaintsOnlyTheOutline()
             "a tick repainted more than the figure's region");
         QVERIFY2(outline.subtracted(recorder.painted()).isEmpty(),
             "a tick left part of the figure's region unpainted");
+        // The figure lies beside and beneath the controls, which stay as they are.
+        QCOMPARE(recorder.controls(), QStringList());
     }
 }
 
