@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -182,6 +183,12 @@ void TestFigure::tickRepaintsOnlyTheOutline()
         // The figure lies beside and beneath the controls, which stay as they are.
         QCOMPARE(recorder.controls(), QStringList());
     }
+    // What the ticks left on the screen is what painting the whole window afresh shows (Qt's
+    // offscreen screen shows a window's pixels one to one).
+    const auto picture = [](const QPixmap &pixmap) {
+        return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QCOMPARE(picture(window->screen()->grabWindow(window->winId())), picture(window->grab()));
 }
 
 void TestFigure::regionIsANarrowBandHoldingTheOutline_data()
@@ -256,11 +263,12 @@ void TestFigure::paintsThePixelsOfTheOutlineStroked()
         return image;
     };
     // As designed: the window's scale from (-100, 100) to (100, -100), a rectangle from (-99, 99)
-    // to (99, -99) drawn with a pen of 14 pixels, black before the first tick.
+    // to (99, -99) drawn with a pen of 14 pixels at the design's scale, black before the first
+    // tick.
     const QImage stroked = drawn([&](QPainter &painter) {
         const QTransform userScale(size.width() / 200.0, 0, 0, -size.height() / 200.0,
             size.width() / 2.0, size.height() / 2.0);
-        painter.setPen(QPen(Qt::black, 14));
+        painter.setPen(QPen(Qt::black, qRound(14 * ui::designScale())));
         painter.drawRect(userScale.mapRect(QRectF(QPointF(-99, 99), QPointF(99, -99))));
     });
     QCOMPARE(drawn([&](QPainter &painter) { figure.paint(painter); }), stroked);

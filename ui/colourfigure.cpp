@@ -40,7 +40,12 @@ ColourFigure::ColourFigure(
 void ColourFigure::moveOn(qint64 ticks)
 {
     m_cycle.advance(ticks);
-    m_window->update(region());
+    // Side by side, one repaint each: a repaint of a rectangle clips the fill to it at no cost,
+    // and passes by every control it misses at the cost of comparing two rectangles, where one
+    // repaint of the band would clip the fill to it row by row and intersect it with every
+    // control.
+    for (const QRect &side : region())
+        m_window->repaint(side);
 }
 
 QRectF ColourFigure::outline() const
@@ -69,10 +74,17 @@ const ColourFigure::Pixels &ColourFigure::pixels(qreal ratio) const
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(outline());
     painter.end();
-    m_pixels = { size, ratio, QRegion(drawn), QRegion() };
+    // Qt's region of a bitmap holds a rectangle for each row of pixels. Subtracted twice from its
+    // bounds, it holds one for each run of rows alike: four where the window's edges cut off the
+    // figure's corners.
+    const QRegion bitmap(drawn);
+    const QRegion bounds(bitmap.boundingRect());
+    m_pixels = { size, ratio, bounds.subtracted(bounds.subtracted(bitmap)), {}, {} };
     for (const QRect &rect : m_pixels.onDevice) {
-        m_pixels.inWindow
-            += QRectF(QPointF(rect.topLeft()) / ratio, QSizeF(rect.size()) / ratio).toAlignedRect();
+        const QRectF inWindow(QPointF(rect.topLeft()) / ratio, QSizeF(rect.size()) / ratio);
+        m_pixels.inWindow += inWindow.toAlignedRect();
+        m_pixels.solidInWindow += QRect(QPoint(qCeil(inWindow.left()), qCeil(inWindow.top())),
+            QPoint(qFloor(inWindow.right()) - 1, qFloor(inWindow.bottom()) - 1));
     }
     return m_pixels;
 }
@@ -80,6 +92,11 @@ const ColourFigure::Pixels &ColourFigure::pixels(qreal ratio) const
 QRegion ColourFigure::region() const
 {
     return pixels(m_window->devicePixelRatio()).inWindow;
+}
+
+QRegion ColourFigure::solidRegion() const
+{
+    return pixels(m_window->devicePixelRatio()).solidInWindow;
 }
 
 QRect ColourFigure::interior() const

@@ -33,18 +33,23 @@ public:
     const ColourCycle &cycle() const { return m_cycle; }
     // The window's pixels the figure covers, and so all that a tick repaints.
     QRegion region() const;
+    // The window's pixels the figure covers whole, which it paints over entirely: where the
+    // device's pixels are smaller than the window's, the region less the edges it shares with
+    // the rest.
+    QRegion solidRegion() const;
     // The part of the window within the figure's band: controls there are not repainted by a tick.
     QRect interior() const;
 
 private:
     // The pixels of the figure on a device of the given pixel ratio, in the device's pixels
-    // and, rounded outwards, in the window's.
+    // and, rounded outwards and inwards, in the window's.
     struct Pixels
     {
         QSize windowSize;
         qreal ratio = 0;
         QRegion onDevice;
         QRegion inWindow;
+        QRegion solidInWindow;
     };
 
     // Moves the colour on by the given ticks and repaints the figure.
