@@ -3,11 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/windowtesting.h"
+#include "ui/accessibility.h"
 #include "ui/colourfigure.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -167,6 +169,9 @@ void TestFigure::tickRepaintsOnlyTheOutline()
     const auto *figure = window->findChild<ColourFigure *>();
     QVERIFY(figure);
     QCOMPARE(window->findChild<QTimer *>(timer)->interval(), interval);
+    // The announcer, shown by its first announcement, lies in the figure's corner.
+    if (auto *announcer = window->findChild<QLabel *>(u"announcer"_s))
+        ui::announce(announcer, u"Sweden"_s);
     settle();
 
     PaintRecorder recorder(window);
