@@ -249,7 +249,8 @@ instructions_row() {
 }
 program_start=$(instructions "$tmp/start-program.cg.1")
 start_row "Start, against the text window" 1 text 1.20
-instructions_row "... in instructions" "$program_start" "$(instructions "$tmp/start-text.cg.1")" M 1.20
+instructions_row "... in instructions" "$program_start" "$(instructions "$tmp/start-text.cg.1")" \
+    M 1.20
 start_row "Peak memory, against the text window" 2 text 1.10
 start_row "Start, against the plain build" 1 plain
 instructions_row "... in instructions" "$program_start" "$(instructions "$tmp/start-plain.cg.1")" M
@@ -363,9 +364,9 @@ Program and Reference are medians, Ratio is Program / Reference, and the goal is
 - "... in instructions": the row above's work counted once under callgrind, in instructions the
   process ran (the kernel's and the X server's work left out), which the machine's load does not
   move: the start up to the first frame; the click and one repaint, the average of five; the
-  $CPU_SECONDS s minimized; the $CPU_SECONDS s cycling, a figure's tick, as the process may fall behind its
-  timers under callgrind ($program_ticks ticks of the program's figures against $bands_ticks of the bands,
-  where $ticks_due are due). The goals hold on these ratios too.
+  $CPU_SECONDS s minimized; the $CPU_SECONDS s cycling, a figure's tick, as the process may fall
+  behind its timers under callgrind ($program_ticks ticks of the program's figures against
+  $bands_ticks of the bands, where $ticks_due are due). The goals hold on these ratios too.
 - Draws: Google Benchmark's processor time per draw on a seeded source, against taking as many
   uniform numbers, on average, from a source seeded the same; medians of 7 repetitions.
 - draw-odds: $ODDS_DRAWS simulated draws (groups, knockout and the tally) on two threads against
@@ -380,8 +381,8 @@ with the application $(phases 7 1024), with the window made $(phases 8 1024),
 at the first frame $(phases 9 1024), of which private (heap) $(phases 10 1024),
 mapped files (libraries, font caches) $(phases 11 1024), shared with the X server $(phases 12 1024).
 EOF
-echo "Of the processor time while cycling, in the kernel on the process's behalf, share of a core," \
-    "program / reference: $(calc '%.2f' "$(median <"$tmp/program.kernel")") /" \
+echo "Of the processor time while cycling, in the kernel on the process's behalf, share of a" \
+    "core, program / reference: $(calc '%.2f' "$(median <"$tmp/program.kernel")") /" \
     "$(calc '%.2f' "$(median <"$tmp/bands.kernel")") %."
 if [ -s "$tmp/program.xserver" ] && [ -s "$tmp/bands.xserver" ]; then
     echo "The X server's own time meanwhile, share of a core, program / reference:" \
