@@ -15,8 +15,8 @@
 // With --cycle: three bare QWidgets of the sizes of the main window, Sweden's group and the
 // knockout window, each repainting a band along its edges in a new colour at the rate of that
 // window's figure. Prints "cpu_ms", the processor time used in SECONDS from half a second after
-// their first frames, "switches", "wall_ms" and "measuring_from_us" as windowbench cpu does; with
-// minimized, the three windows are minimized at their first frames, and tick on.
+// their first frames, "switches", "ticks", "wall_ms" and "measuring_from_us" as windowbench cpu
+// does; with minimized, the three windows are minimized at their first frames, and tick on.
 
 #include "bench/probes.h"
 #include "ui/toolkit.h"
@@ -147,10 +147,13 @@ int main(int argc, char *argv[])
                                                 QSize(ui::twips(12480), ui::twips(9210)), 80),
             BandWindow(QSize(ui::twips(9300), ui::twips(4200)), 60),
             BandWindow(QSize(ui::twips(11295), ui::twips(3885)), 60) };
-        bench::FirstFrame firstFrame(&windows.back(), [&app, seconds, minimized] {
+        QList<QTimer *> bandTimers;
+        for (BandWindow &window : windows)
+            bandTimers.append(window.findChild<QTimer *>());
+        bench::FirstFrame firstFrame(&windows.back(), [&app, seconds, minimized, bandTimers] {
             if (minimized)
                 bench::minimizeAll();
-            bench::measureProcessorTime(&app, seconds);
+            bench::measureProcessorTime(&app, seconds, bandTimers);
         });
         for (BandWindow &window : windows)
             window.show();

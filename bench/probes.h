@@ -7,15 +7,19 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QList>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+
+#include <valgrind/callgrind.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include <sys/resource.h>
@@ -30,13 +34,16 @@ inline qint64 wallClockUs()
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// The processor time, user and system, that all threads of this process have used so far.
-inline double processorMs()
+// The processor time that all threads of this process have used so far: in the program itself,
+// in the kernel on its behalf (system calls, such as its writes to the X server), or both.
+enum class Spent { InProgram, InKernel, Both };
+inline double processorMs(Spent spent = Spent::Both)
 {
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     const auto ms = [](const timeval &time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
+    return (spent == Spent::InKernel ? 0 : ms(usage.ru_utime))
+        + (spent == Spent::InProgram ? 0 : ms(usage.ru_stime));
 }
 
 // The times the threads of this process have given up the processor so far, to wait or because
@@ -143,6 +150,8 @@ public:
             report("width", window->width());
             report("height", window->height());
             std::printf("qt_version %s\n", qVersion());
+            // Under callgrind, the instructions up to here, in a file of their own.
+            CALLGRIND_DUMP_STATS_AT("first frame");
             QCoreApplication::quit();
         });
     }
@@ -153,20 +162,30 @@ private:
 };
 
 // Half a second from now, so that start-up work is over, measures the processor time the
-// process spends in the given seconds and its context switches meanwhile, reports them as
-// "cpu_ms" and "switches" with "wall_ms", and ends the program.
-inline void measureProcessorTime(QObject *context, int seconds)
+// process spends in the given seconds, of which in the kernel, its context switches and the
+// ticks of the given timers meanwhile, reports them as "cpu_ms", "kernel_ms", "switches" and
+// "ticks" with "wall_ms", and ends the program. Under callgrind, the instructions of those seconds
+// alone go to a file of their own.
+inline void measureProcessorTime(QObject *context, int seconds, const QList<QTimer *> &ticking)
 {
-    QTimer::singleShot(500, context, [seconds] {
+    QTimer::singleShot(500, context, [seconds, ticking] {
         report("measuring_from_us", double(wallClockUs()));
+        auto ticks = std::make_shared<qint64>(0);
+        for (QTimer *timer : ticking)
+            QObject::connect(timer, &QTimer::timeout, qApp, [ticks] { ++*ticks; });
+        CALLGRIND_ZERO_STATS;
         const double cpuAtStart = processorMs();
+        const double kernelAtStart = processorMs(Spent::InKernel);
         const double switchesAtStart = contextSwitches();
         QElapsedTimer wall;
         wall.start();
         QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, qApp, [=] {
+            CALLGRIND_DUMP_STATS_AT("cycling");
             report("cpu_ms", processorMs() - cpuAtStart);
+            report("kernel_ms", processorMs(Spent::InKernel) - kernelAtStart);
             report("switches", contextSwitches() - switchesAtStart);
             report("wall_ms", double(wall.elapsed()));
+            report("ticks", double(*ticks));
             QCoreApplication::quit();
         });
     });

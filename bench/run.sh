@@ -5,8 +5,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Measures the program against references built in the same tree, side by side in one run, and
-# prints one table with a guide to reading it. Run by hand on a quiet machine; it takes about five
-# minutes after the build.
+# prints one table with a guide to reading it: each time beside the same work counted in
+# instructions under callgrind, which the machine's load does not move. Run by hand on a quiet
+# machine; it takes about eight minutes after the build.
 # Usage: bash bench/run.sh
 # Installs what is missing (as root), builds the benchmarks into build-bench (Release), and runs
 # the window measurements on a virtual X display of their own.
@@ -16,7 +17,7 @@ export LC_ALL=C
 
 if [ "${1:-}" != --on-display ]; then
     source scripts/packages.sh
-    install_missing "${BUILD_PACKAGES[@]}" xvfb xauth time libbenchmark-dev openbox
+    install_missing "${BUILD_PACKAGES[@]}" xvfb xauth time libbenchmark-dev openbox valgrind
     echo "Building the benchmarks into build-bench (Release)..."
     if ! log=$(cmake --preset bench 2>&1 && cmake --build --preset bench 2>&1); then
         echo "$log" >&2
@@ -118,8 +119,9 @@ xserver_ticks() {
     sed 's/.*) //' "/proc/$xserver_pid/stat" | awk '{ print $12 + $13 }'
 }
 ticks_per_second=$(getconf CLK_TCK)
-# One run of the command that follows: appends its share of a core to $1.cpu, its context switches
-# a second to $1.wakeups, and the X server's share meanwhile to $1.xserver.
+# One run of the command that follows: appends its share of a core to $1.cpu, of which in the
+# kernel to $1.kernel, its context switches a second to $1.wakeups, and the X server's share
+# meanwhile to $1.xserver.
 cycle_once() {
     local name=$1 pid x_before x_after
     shift
@@ -135,6 +137,8 @@ cycle_once() {
     [ -n "$(value cpu_ms "$tmp/cycling")" ] || fail "$* measured no processor time"
     calc '%.4f\n' "$(value cpu_ms "$tmp/cycling") / $(value wall_ms "$tmp/cycling") * 100" \
         >>"$tmp/$name.cpu"
+    calc '%.4f\n' "$(value kernel_ms "$tmp/cycling") / $(value wall_ms "$tmp/cycling") * 100" \
+        >>"$tmp/$name.kernel"
     calc '%.2f\n' "$(value switches "$tmp/cycling") / $(value wall_ms "$tmp/cycling") * 1000" \
         >>"$tmp/$name.wakeups"
     if [ -n "$x_before" ] && [ -n "$x_after" ]; then
@@ -155,8 +159,34 @@ for ((i = 0; i < MINIMIZED_RUNS; ++i)); do
     cycle_once bands-minimized "$bin/barewindow" --cycle "$CPU_SECONDS" minimized
     cycle_once program-minimized "$bin/windowbench" cpu "$CPU_SECONDS" minimized
 done
+
+# --- The same work counted in instructions --------------------------------------------------
+# One run of each under callgrind, which counts the instructions the process runs between the
+# requests in bench/probes.h and bench/windowbench.cpp, and dumps each count to a file of its own:
+# $tmp/NAME.cg.1, $tmp/NAME.cg.2 and so on, with what the command printed in $tmp/NAME.out.
+counted() {
+    local name=$1
+    shift
+    valgrind --tool=callgrind --callgrind-out-file="$tmp/$name.cg" "$@" >"$tmp/$name.out" \
+        2>"$tmp/$name.log" || fail "$* failed under callgrind: $(tail -n 5 "$tmp/$name.log")"
+}
+# The instructions counted in the dump $1: its "totals", those since the request that zeroed the
+# counts, where its "summary" also holds some of other threads' from before.
+instructions() {
+    [ -s "$1" ] || fail "callgrind wrote no $1"
+    awk '$1 == "totals:" { print $2; exit }' "$1"
+}
+counted start-program "$bin/windowbench" first-frame
+for starter in text plain; do
+    counted "start-$starter" "$bin/barewindow" "$starter"
+done
+counted click "$bin/windowbench" click
+counted program-minimized "$bin/windowbench" cpu "$CPU_SECONDS" minimized
+counted bands-minimized "$bin/barewindow" --cycle "$CPU_SECONDS" minimized
 kill "$wm_pid"
 wait "$wm_pid" 2>/dev/null || true
+counted program "$bin/windowbench" cpu "$CPU_SECONDS"
+counted bands "$bin/barewindow" --cycle "$CPU_SECONDS"
 
 # --- The click on "Generate the groups" against one repaint -----------------------------------
 for ((i = 0; i < CLICKS; ++i)); do
@@ -204,16 +234,44 @@ start_row() {
     row "$1" "$(start_figure "$2" "$program")" "$(start_figure "$2" "$reference")" "$ratio" \
         "$goal" "$result"
 }
-start_row "Start, against the text window" 1 text 1.25
+# A row named $1 of the instructions counted for the program, $2, against those of its reference,
+# $3, in the unit $4 ("M" or "k"), with the goal "at most $5" on the ratio when given.
+instructions_row() {
+    local ratio goal="none set" result=- scale
+    [ "$4" = M ] && scale=1e6 || scale=1e3
+    ratio=$(calc '%.2f' "$2 / $3")
+    if [ -n "${5:-}" ]; then
+        goal="at most $5"
+        result=$(verdict "$ratio <= $5")
+    fi
+    row "$1" "$(calc "%.1f $4 instr." "$2 / $scale")" "$(calc "%.1f $4 instr." "$3 / $scale")" \
+        "$ratio" "$goal" "$result"
+}
+program_start=$(instructions "$tmp/start-program.cg.1")
+start_row "Start, against the text window" 1 text 1.20
+instructions_row "... in instructions" "$program_start" "$(instructions "$tmp/start-text.cg.1")" \
+    M 1.20
 start_row "Peak memory, against the text window" 2 text 1.10
 start_row "Start, against the plain build" 1 plain
+instructions_row "... in instructions" "$program_start" "$(instructions "$tmp/start-plain.cg.1")" M
 start_row "Peak memory, against the plain build" 2 plain
 
 program_cpu=$(median <"$tmp/program.cpu")
 bands_cpu=$(median <"$tmp/bands.cpu")
 ratio=$(calc '%.2f' "$program_cpu / $bands_cpu")
 row "Processor, 3 windows cycling ${CPU_SECONDS} s" "$(calc '%.2f %% of a core' "$program_cpu")" \
-    "$(calc '%.2f %% of a core' "$bands_cpu")" "$ratio" "at most 1.15" "$(verdict "$ratio <= 1.15")"
+    "$(calc '%.2f %% of a core' "$bands_cpu")" "$ratio" "at most 1.10" "$(verdict "$ratio <= 1.10")"
+# Under callgrind the process may fall behind its timers, the program more than the reference: the
+# instructions are compared a figure's tick.
+for name in program bands; do
+    ticks=$(value ticks "$tmp/$name.out")
+    ticks=${ticks%.*}
+    [ -n "$ticks" ] && [ "$ticks" -gt 0 ] || fail "$name ticked no figure under callgrind"
+    declare "${name}_per_tick=$(calc '%.0f' "$(instructions "$tmp/$name.cg.1") / $ticks")"
+    declare "${name}_ticks=$ticks"
+done
+instructions_row "... in instructions a figure's tick" "$program_per_tick" "$bands_per_tick" k 1.10
+ticks_due=$(calc '%.0f' "$CPU_SECONDS * (1000 / 80 + 2 * 1000 / 60)")
 program_wakeups=$(median <"$tmp/program.wakeups")
 bands_wakeups=$(median <"$tmp/bands.wakeups")
 row "Wakeups, 3 windows cycling" "$(calc '%.1f /s' "$program_wakeups")" \
@@ -224,6 +282,8 @@ bands_cpu=$(median <"$tmp/bands-minimized.cpu")
 row "Processor, 3 windows minimized ${CPU_SECONDS} s" "$(calc '%.2f %% of a core' "$program_cpu")" \
     "$(calc '%.2f %% of a core' "$bands_cpu")" "$(ratio_of "$program_cpu" "$bands_cpu")" \
     "none set" "-"
+instructions_row "... in instructions" "$(instructions "$tmp/program-minimized.cg.1")" \
+    "$(instructions "$tmp/bands-minimized.cg.1")" M
 program_wakeups=$(median <"$tmp/program-minimized.wakeups")
 bands_wakeups=$(median <"$tmp/bands-minimized.wakeups")
 row "Wakeups, 3 windows minimized" "$(calc '%.1f /s' "$program_wakeups")" \
@@ -234,6 +294,8 @@ click=$(column_median 1 "$tmp/clicks")
 repaint=$(column_median 2 "$tmp/clicks")
 row 'Click on "Generate the groups"' "$(calc '%.2f ms' "$click / 1e3")" \
     "$(calc '%.2f ms' "$repaint / 1e3")" "$(calc '%.2f' "$click / $repaint")" "none set" "-"
+instructions_row "... in instructions" "$(instructions "$tmp/click.cg.2")" \
+    "$(calc '%.0f' "$(instructions "$tmp/click.cg.1") / 5")" M
 
 for draw in group knockout; do
     drawn=$(draw_median "${draw}_draw")
@@ -299,6 +361,12 @@ Program and Reference are medians, Ratio is Program / Reference, and the goal is
 - Click: what the click handler of "Generate the groups" takes (the draw, the 62 boxes filled,
   Sweden's group window shown), against one repaint() of the whole main window, in the same
   process; $CLICKS processes.
+- "... in instructions": the row above's work counted once under callgrind, in instructions the
+  process ran (the kernel's and the X server's work left out), which the machine's load does not
+  move: the start up to the first frame; the click and one repaint, the average of five; the
+  $CPU_SECONDS s minimized; the $CPU_SECONDS s cycling, a figure's tick, as the process may fall
+  behind its timers under callgrind ($program_ticks ticks of the program's figures against
+  $bands_ticks of the bands, where $ticks_due are due). The goals hold on these ratios too.
 - Draws: Google Benchmark's processor time per draw on a seeded source, against taking as many
   uniform numbers, on average, from a source seeded the same; medians of 7 repetitions.
 - draw-odds: $ODDS_DRAWS simulated draws (groups, knockout and the tally) on two threads against
@@ -313,6 +381,9 @@ with the application $(phases 7 1024), with the window made $(phases 8 1024),
 at the first frame $(phases 9 1024), of which private (heap) $(phases 10 1024),
 mapped files (libraries, font caches) $(phases 11 1024), shared with the X server $(phases 12 1024).
 EOF
+echo "Of the processor time while cycling, in the kernel on the process's behalf, share of a" \
+    "core, program / reference: $(calc '%.2f' "$(median <"$tmp/program.kernel")") /" \
+    "$(calc '%.2f' "$(median <"$tmp/bands.kernel")") %."
 if [ -s "$tmp/program.xserver" ] && [ -s "$tmp/bands.xserver" ]; then
     echo "The X server's own time meanwhile, share of a core, program / reference:" \
         "$(calc '%.2f' "$(median <"$tmp/program.xserver")") / $(calc '%.2f' "$(median <"$tmp/bands.xserver")") %."

@@ -9,11 +9,13 @@
 //   click        once the splash card is closed, prints "repaint_us", the median of five
 //                repaint() calls of the whole main window, then "click_us", the time a click on
 //                "Generate the groups" takes: the draw, the 62 boxes filled, Sweden's window shown.
+//                Under callgrind, the five repaints and the click each dump their instructions.
 //   cpu SECONDS  opens Sweden's group and the knockout pairings as the clicks would, and prints
 //                "cpu_ms", the processor time used in SECONDS from half a second after the
-//                knockout window's first frame, "switches", the context switches meanwhile, and
-//                "wall_ms"; "measuring_from_us" as they start. With minimized, every window is
-//                minimized at that first frame.
+//                knockout window's first frame, "switches", the context switches meanwhile,
+//                "ticks", the ticks of the three figures meanwhile, and "wall_ms";
+//                "measuring_from_us" as they start. With minimized, every window is minimized at
+//                that first frame.
 
 #include "bench/probes.h"
 #include "draw/uniformsource.h"
@@ -58,19 +60,24 @@ void measureClick(QWidget *mainWindow)
     closeSplash();
     QTimer::singleShot(300, mainWindow, [mainWindow] {
         std::vector<double> repaints;
+        CALLGRIND_ZERO_STATS;
         for (int i = 0; i < 5; ++i) {
             QElapsedTimer timer;
             timer.start();
             mainWindow->repaint();
             repaints.push_back(timer.nsecsElapsed() / 1e3);
         }
+        CALLGRIND_DUMP_STATS_AT("five repaints");
         std::sort(repaints.begin(), repaints.end());
         bench::report("repaint_us", repaints[repaints.size() / 2]);
 
         QElapsedTimer timer;
+        CALLGRIND_ZERO_STATS;
         timer.start();
         click(mainWindow, u"Generate"_s);
-        bench::report("click_us", timer.nsecsElapsed() / 1e3);
+        const qint64 clickNs = timer.nsecsElapsed();
+        CALLGRIND_DUMP_STATS_AT("click");
+        bench::report("click_us", clickNs / 1e3);
         QApplication::quit();
     });
 }
@@ -81,10 +88,14 @@ void openEveryWindowAndMeasure(QWidget *mainWindow, int seconds, bool minimized)
     click(mainWindow, u"Generate"_s);
     click(mainWindow, u"KnockOut"_s);
     QWidget *knockout = topLevel(u"Form3"_s);
-    new bench::FirstFrame(knockout, [knockout, seconds, minimized] {
+    // The timers of the three figures, whose ticks the reference's bands match.
+    const QList<QTimer *> figureTimers { mainWindow->findChild<QTimer *>(u"Timer1"_s),
+        topLevel(u"Form2"_s)->findChild<QTimer *>(u"Timer3"_s),
+        knockout->findChild<QTimer *>(u"Timer3"_s) };
+    new bench::FirstFrame(knockout, [knockout, seconds, minimized, figureTimers] {
         if (minimized)
             bench::minimizeAll();
-        bench::measureProcessorTime(knockout, seconds);
+        bench::measureProcessorTime(knockout, seconds, figureTimers);
     });
 }
 

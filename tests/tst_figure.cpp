@@ -3,16 +3,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/windowtesting.h"
+#include "ui/accessibility.h"
 #include "ui/colourfigure.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -35,10 +40,13 @@ public:
 
     const QRegion &painted() const { return m_painted; }
     int events() const { return m_events; }
+    // The controls among the painted, by name.
+    const QStringList &controls() const { return m_controls; }
     void clear()
     {
         m_painted = QRegion();
         m_events = 0;
+        m_controls.clear();
     }
 
 protected:
@@ -50,6 +58,8 @@ protected:
                 const QRegion region = static_cast<QPaintEvent *>(event)->region();
                 m_painted += region.translated(widget->mapTo(m_window, QPoint(0, 0)));
                 ++m_events;
+                if (widget != m_window)
+                    m_controls.append(widget->objectName());
             }
         }
         return QObject::eventFilter(watched, event);
@@ -59,6 +69,7 @@ private:
     QWidget *m_window;
     QRegion m_painted;
     int m_events = 0;
+    QStringList m_controls;
 };
 
 // Lets every repaint already asked for reach the windows.
@@ -93,6 +104,8 @@ private Q_SLOTS:
     void tickRepaintsOnlyTheOutline();
     void regionIsANarrowBandHoldingTheOutline_data();
     void regionIsANarrowBandHoldingTheOutline();
+    void paintsThePixelsOfTheOutlineStroked_data();
+    void paintsThePixelsOfTheOutlineStroked();
 
 private:
     void windowsData();
@@ -156,6 +169,9 @@ void TestFigure::tickRepaintsOnlyTheOutline()
     const auto *figure = window->findChild<ColourFigure *>();
     QVERIFY(figure);
     QCOMPARE(window->findChild<QTimer *>(timer)->interval(), interval);
+    // The announcer, shown by its first announcement, lies in the figure's corner.
+    if (auto *announcer = window->findChild<QLabel *>(u"announcer"_s))
+        ui::announce(announcer, u"Sweden"_s);
     settle();
 
     PaintRecorder recorder(window);
@@ -169,7 +185,15 @@ void TestFigure::tickRepaintsOnlyTheOutline()
             "a tick repainted more than the figure's region");
         QVERIFY2(outline.subtracted(recorder.painted()).isEmpty(),
             "a tick left part of the figure's region unpainted");
+        // The figure lies beside and beneath the controls, which stay as they are.
+        QCOMPARE(recorder.controls(), QStringList());
     }
+    // What the ticks left on the screen is what painting the whole window afresh shows (Qt's
+    // offscreen screen shows a window's pixels one to one).
+    const auto picture = [](const QPixmap &pixmap) {
+        return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QCOMPARE(picture(window->screen()->grabWindow(window->winId())), picture(window->grab()));
 }
 
 void TestFigure::regionIsANarrowBandHoldingTheOutline_data()
@@ -214,6 +238,45 @@ void TestFigure::regionIsANarrowBandHoldingTheOutline()
     // A 14-pixel line all round, centred half a percent inside the edges: on a small window the
     // edges cut off up to half of it.
     QVERIFY(figurePixels > 2 * (window->width() + window->height()) * 5);
+}
+
+void TestFigure::paintsThePixelsOfTheOutlineStroked_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio"); // the device's pixels to a window's
+    QTest::newRow("main window") << QSize(832, 614) << 1.0;
+    QTest::newRow("main window, 1.25 pixels to one") << QSize(832, 614) << 1.25;
+    QTest::newRow("main window, 2 pixels to one") << QSize(832, 614) << 2.0;
+    QTest::newRow("knockout pairings") << QSize(753, 259) << 1.0;
+    QTest::newRow("the pen's edges halfway between pixels") << QSize(700, 300) << 1.0;
+    QTest::newRow("the bevelled corners inside the window") << QSize(1500, 900) << 1.0;
+}
+
+void TestFigure::paintsThePixelsOfTheOutlineStroked()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QWidget window;
+    window.resize(size);
+    const ColourFigure figure(&window, Form1::colourTickMs, u"Timer1"_s, testClock());
+    const auto drawn = [&](const std::function<void(QPainter &)> &draw) {
+        QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        draw(painter);
+        return image;
+    };
+    // As designed: the window's scale from (-100, 100) to (100, -100), a rectangle from (-99, 99)
+    // to (99, -99) drawn with a pen of 14 pixels at the design's scale, black before the first
+    // tick.
+    const QImage stroked = drawn([&](QPainter &painter) {
+        const QTransform userScale(size.width() / 200.0, 0, 0, -size.height() / 200.0,
+            size.width() / 2.0, size.height() / 2.0);
+        painter.setPen(QPen(Qt::black, qRound(14 * ui::designScale())));
+        painter.drawRect(userScale.mapRect(QRectF(QPointF(-99, 99), QPointF(99, -99))));
+    });
+    QCOMPARE(drawn([&](QPainter &painter) { figure.paint(painter); }), stroked);
 }
 
 QTEST_MAIN(TestFigure)

@@ -218,11 +218,13 @@ void announce(QLabel *announcer, const QString &text)
 QLabel *addAnnouncer(QWidget *parent)
 {
     // Inside the window, as every control is, but without a caption or a background it paints
-    // nothing, and the mouse goes through it.
+    // nothing, and the mouse goes through it. It is not repainted either: a repaint of the window
+    // around it, such as a colour figure's tick in the corner where it lies, passes it by.
     auto *announcer = new QLabel(parent);
     announcer->setObjectName(u"announcer"_s);
     announcer->setGeometry(0, 0, 1, 1);
     announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    announcer->setUpdatesEnabled(false);
     announcer->hide();
     return announcer;
 }

@@ -7,8 +7,8 @@
 #include "ui/screenfit.h"
 #include "ui/sighttimer.h"
 
+#include <QBitmap>
 #include <QPainter>
-#include <QRegion>
 #include <QWidget>
 
 namespace ui {
@@ -18,6 +18,12 @@ namespace {
 int penWidth(const QWidget *window)
 {
     return qRound(14 * windowScale(window));
+}
+
+// How far the pen reaches either side of the outline, with a pixel to spare for rounding.
+int penReach(const QWidget *window)
+{
+    return penWidth(window) / 2 + 1;
 }
 
 } // namespace
@@ -34,7 +40,12 @@ ColourFigure::ColourFigure(
 void ColourFigure::moveOn(qint64 ticks)
 {
     m_cycle.advance(ticks);
-    m_window->update(region());
+    // Side by side, one repaint each: a repaint of a rectangle clips the fill to it at no cost,
+    // and passes by every control it misses at the cost of comparing two rectangles, where one
+    // repaint of the band would clip the fill to it row by row and intersect it with every
+    // control.
+    for (const QRect &side : region())
+        m_window->repaint(side);
 }
 
 QRectF ColourFigure::outline() const
@@ -47,21 +58,46 @@ QRectF ColourFigure::outline() const
     return userScale.mapRect(QRectF(QPointF(-99, 99), QPointF(99, -99)));
 }
 
-namespace {
-
-// How far the pen reaches either side of the outline, with a pixel to spare for rounding.
-int penReach(const QWidget *window)
+const ColourFigure::Pixels &ColourFigure::pixels(qreal ratio) const
 {
-    return penWidth(window) / 2 + 1;
+    const QSize size = m_window->size();
+    const int pen = penWidth(m_window);
+    if (size == m_pixels.windowSize && ratio == m_pixels.ratio && pen == m_pixels.penWidth)
+        return m_pixels;
+    // The figure is the outline drawn with the wide pen. Stroking it costs many times what
+    // filling its pixels does, so it is stroked once, on a bitmap of the window's size in the
+    // device's pixels, and every paint fills the few rectangles it covered.
+    QBitmap drawn(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+    drawn.fill(Qt::color0);
+    drawn.setDevicePixelRatio(ratio);
+    QPainter painter(&drawn);
+    painter.setPen(QPen(Qt::color1, pen));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(outline());
+    painter.end();
+    // Qt's region of a bitmap holds a rectangle for each row of pixels. Subtracted twice from its
+    // bounds, it holds one for each run of rows alike: four where the window's edges cut off the
+    // figure's corners.
+    const QRegion bitmap(drawn);
+    const QRegion bounds(bitmap.boundingRect());
+    m_pixels = { size, ratio, pen, bounds.subtracted(bounds.subtracted(bitmap)), {}, {} };
+    for (const QRect &rect : m_pixels.onDevice) {
+        const QRectF inWindow(QPointF(rect.topLeft()) / ratio, QSizeF(rect.size()) / ratio);
+        m_pixels.inWindow += inWindow.toAlignedRect();
+        m_pixels.solidInWindow += QRect(QPoint(qCeil(inWindow.left()), qCeil(inWindow.top())),
+            QPoint(qFloor(inWindow.right()) - 1, qFloor(inWindow.bottom()) - 1));
+    }
+    return m_pixels;
 }
-
-} // namespace
 
 QRegion ColourFigure::region() const
 {
-    const QRect line = outline().toAlignedRect();
-    const int reach = penReach(m_window);
-    return QRegion(line.adjusted(-reach, -reach, reach, reach)).subtracted(QRegion(interior()));
+    return pixels(m_window->devicePixelRatio()).inWindow;
+}
+
+QRegion ColourFigure::solidRegion() const
+{
+    return pixels(m_window->devicePixelRatio()).solidInWindow;
 }
 
 QRect ColourFigure::interior() const
@@ -73,9 +109,13 @@ QRect ColourFigure::interior() const
 void ColourFigure::paint(QPainter &painter) const
 {
     const quint32 c = m_cycle.figureColour;
-    painter.setPen(QPen(QColor(c & 0xff, c >> 8 & 0xff, c >> 16 & 0xff), penWidth(m_window)));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(outline());
+    const QColor colour(c & 0xff, c >> 8 & 0xff, c >> 16 & 0xff);
+    const qreal ratio = painter.device()->devicePixelRatio();
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio); // to the device's pixels
+    for (const QRect &rect : pixels(ratio).onDevice)
+        painter.fillRect(rect, colour);
+    painter.restore();
 }
 
 } // namespace ui

@@ -18,6 +18,9 @@ DecoratedWindow::DecoratedWindow(
     , m_figure(new ColourFigure(this, figureIntervalMs, timerName, clock))
 {
     setWindowIcon(globeIcon());
+    // The window paints its background itself, where the figure does not cover it: Qt would
+    // fill all that a tick repaints with it, only for the figure to cover it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void DecoratedWindow::onActivation()
@@ -27,12 +30,14 @@ void DecoratedWindow::onActivation()
 
 void DecoratedWindow::paintEvent(QPaintEvent *event)
 {
-    // Stroking the wide line costs as much clipped as whole: a paint of a control's part alone,
-    // such as Sweden's blinking group number, leaves it out.
-    if (!event->region().intersects(m_figure->region()))
-        return;
     QPainter painter(this);
-    m_figure->paint(painter);
+    const QBrush background = palette().brush(backgroundRole());
+    for (const QRect &rect : event->region().subtracted(m_figure->solidRegion()))
+        painter.fillRect(rect, background);
+    // A paint of a control's part alone, such as Sweden's blinking group number, leaves the
+    // figure out.
+    if (event->region().intersects(m_figure->region()))
+        m_figure->paint(painter);
 }
 
 } // namespace ui
