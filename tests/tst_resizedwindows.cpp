@@ -24,27 +24,6 @@ using ui::Form1;
 
 namespace {
 
-// The scroll bar of a window that runs the given way, if the window shows one.
-QScrollBar *scrollBar(const QWidget *window, Qt::Orientation orientation)
-{
-    for (QScrollBar *bar : window->findChildren<QScrollBar *>(Qt::FindDirectChildrenOnly)) {
-        if (bar->orientation() == orientation && bar->isVisible())
-            return bar;
-    }
-    return nullptr;
-}
-
-// The part of a window's client area that shows its design, less the scroll bars.
-QRect view(const QWidget *window)
-{
-    QRect area = window->rect();
-    if (const QScrollBar *down = scrollBar(window, Qt::Vertical))
-        area.setRight(down->x() - 1);
-    if (const QScrollBar *across = scrollBar(window, Qt::Horizontal))
-        area.setBottom(across->y() - 1);
-    return area;
-}
-
 // Where the design's top-left corner lies in the window, as the scroll bars have moved it.
 QPoint offset(const QWidget *window)
 {

@@ -37,27 +37,6 @@ QString where(const QWidget *widget)
     return widget->window()->objectName() + u'/' + widget->objectName();
 }
 
-// The scroll bar of a window that runs the given way, if the window scrolls that way.
-QScrollBar *scrollBar(const QWidget *window, Qt::Orientation orientation)
-{
-    for (QScrollBar *bar : window->findChildren<QScrollBar *>(Qt::FindDirectChildrenOnly)) {
-        if (bar->orientation() == orientation && bar->isVisible())
-            return bar;
-    }
-    return nullptr;
-}
-
-// The part of a window's client area that shows its design, less the scroll bars.
-QRect view(const QWidget *window)
-{
-    QRect area = window->rect();
-    if (const QScrollBar *down = scrollBar(window, Qt::Vertical))
-        area.setRight(down->x() - 1);
-    if (const QScrollBar *across = scrollBar(window, Qt::Horizontal))
-        area.setBottom(across->y() - 1);
-    return area;
-}
-
 // Where a window's design of the given size at the design's own scale lies in the window: on it,
 // or, where the window is smaller, wherever its scroll bars have moved it.
 QRect designArea(const QWidget *window, QSize size)

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScrollBar>
 #include <QString>
 #include <QTest>
 #include <QTimer>
@@ -94,4 +95,25 @@ inline void tick(QObject *window, const QString &timerName, int times = 1)
     QVERIFY(timer && timer->isActive());
     for (int i = 0; i < times; ++i)
         QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+// The scroll bar of a window that runs the given way, if the window shows one.
+inline QScrollBar *scrollBar(const QWidget *window, Qt::Orientation orientation)
+{
+    for (QScrollBar *bar : window->findChildren<QScrollBar *>(Qt::FindDirectChildrenOnly)) {
+        if (bar->orientation() == orientation && bar->isVisible())
+            return bar;
+    }
+    return nullptr;
+}
+
+// The part of a window's client area that shows its design, less the scroll bars.
+inline QRect view(const QWidget *window)
+{
+    QRect area = window->rect();
+    if (const QScrollBar *down = scrollBar(window, Qt::Vertical))
+        area.setRight(down->x() - 1);
+    if (const QScrollBar *across = scrollBar(window, Qt::Horizontal))
+        area.setBottom(across->y() - 1);
+    return area;
 }
