@@ -40,12 +40,8 @@ ColourFigure::ColourFigure(
 void ColourFigure::moveOn(qint64 ticks)
 {
     m_cycle.advance(ticks);
-    // Side by side, one repaint each: a repaint of a rectangle clips the fill to it at no cost,
-    // and passes by every control it misses at the cost of comparing two rectangles, where one
-    // repaint of the band would clip the fill to it row by row and intersect it with every
-    // control.
-    for (const QRect &side : region())
-        m_window->repaint(side);
+    // One repaint of the band, which the window hands to the display in one piece.
+    m_window->repaint(region());
 }
 
 QRectF ColourFigure::outline() const
@@ -113,8 +109,14 @@ void ColourFigure::paint(QPainter &painter) const
     const qreal ratio = painter.device()->devicePixelRatio();
     painter.save();
     painter.scale(1 / ratio, 1 / ratio); // to the device's pixels
-    for (const QRect &rect : pixels(ratio).onDevice)
+    for (const QRect &rect : pixels(ratio).onDevice) {
+        // Clipped to the one rectangle it fills, the fill is not clipped row by row to the
+        // region being painted, which holds the band's four.
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
         painter.fillRect(rect, colour);
+        painter.restore();
+    }
     painter.restore();
 }
 

@@ -24,6 +24,11 @@ ProgramWindow::ProgramWindow(QWidget *parent, Qt::WindowFlags flags)
     setFont(designFont(u"MS Sans Serif"_s, 8.25));
 }
 
+qreal ProgramWindow::scale() const
+{
+    return m_fit->scale();
+}
+
 bool ProgramWindow::event(QEvent *event)
 {
     // The platform also activates a window when the user returns from another program; that

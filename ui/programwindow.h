@@ -22,6 +22,9 @@ class ProgramWindow : public QWidget
 public:
     explicit ProgramWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::Window);
 
+    // The scale the window is drawn at, which its ScreenFit keeps.
+    qreal scale() const;
+
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -6,6 +6,7 @@
 
 #include "ui/desktop.h"
 #include "ui/panel.h"
+#include "ui/programwindow.h"
 #include "ui/windowscroll.h"
 
 #include <QGuiApplication>
@@ -209,8 +210,8 @@ void ScreenFit::rescale(qreal scale)
 
 qreal windowScale(const QWidget *window)
 {
-    const auto *fit = window->findChild<ScreenFit *>(QString(), Qt::FindDirectChildrenOnly);
-    return fit ? fit->scale() : designScale();
+    const auto *programWindow = qobject_cast<const ProgramWindow *>(window);
+    return programWindow ? programWindow->scale() : designScale();
 }
 
 } // namespace ui

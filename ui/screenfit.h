@@ -128,7 +128,7 @@ private:
     QTimer m_refit; // gathers the signals of one change of the monitors into one fit
 };
 
-// The scale a window is drawn at: its ScreenFit's, or the design's for a window without one.
+// The scale a window is drawn at: a program window's, or the design's for any other window.
 qreal windowScale(const QWidget *window);
 
 } // namespace ui
