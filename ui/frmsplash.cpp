@@ -66,7 +66,7 @@ void frmSplash::createWorldMap(Panel *panel)
     worldMap->setObjectName(u"imgLogo"_s);
     worldMap->setAccessibleName(u"World map"_s);
     worldMap->setGeometry(twipsRect(120, 1395, 2895, 2145));
-    worldMap->setPixmap(QPixmap(u":/worldmap.png"_s));
+    worldMap->setPixmap(ownPicture(u":/worldmap.png"_s));
     worldMap->setScaledContents(true);
 }
 

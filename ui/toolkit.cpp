@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -103,9 +104,18 @@ void setBackground(QWidget *widget, QPalette::ColorRole role, const QColor &colo
 QIcon globeIcon()
 {
     QIcon globe;
-    globe.addFile(u":/globe-16.png"_s);
-    globe.addFile(u":/globe-32.png"_s);
+    for (const QString &path : { u":/globe-16.png"_s, u":/globe-32.png"_s })
+        globe.addPixmap(ownPicture(path));
     return globe;
+}
+
+QPixmap ownPicture(const QString &path)
+{
+    // Read by Qt's own PNG reader, named: left to find a reader itself, Qt would first load every
+    // image plugin the machine has, and their libraries, only to ask each whether it reads PNG.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 QString creditText()
