@@ -106,6 +106,7 @@ private Q_SLOTS:
     void regionIsANarrowBandHoldingTheOutline();
     void paintsThePixelsOfTheOutlineStroked_data();
     void paintsThePixelsOfTheOutlineStroked();
+    void blinkRepaintsOnlyTheGroupNumber();
 
 private:
     void windowsData();
@@ -277,6 +278,33 @@ void TestFigure::paintsThePixelsOfTheOutlineStroked()
         painter.drawRect(userScale.mapRect(QRectF(QPointF(-99, 99), QPointF(99, -99))));
     });
     QCOMPARE(drawn([&](QPainter &painter) { figure.paint(painter); }), stroked);
+}
+
+void TestFigure::blinkRepaintsOnlyTheGroupNumber()
+{
+    generateGroups(m_main);
+    QWidget *window = openWindow(u"Form2"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *number = window->findChild<QLabel *>(u"Label2"_s);
+    QVERIFY(number);
+    settle();
+
+    PaintRecorder recorder(window);
+    for (const bool shown : { false, true }) {
+        recorder.clear();
+        tick(window, u"Timer2"_s);
+        settle();
+        QCOMPARE(number->isVisible(), shown);
+        QVERIFY(recorder.events() > 0);
+        QVERIFY2(recorder.painted().subtracted(number->geometry()).isEmpty(),
+            "a blink repainted more than the group number's place");
+    }
+    // Shown again, the number leaves alone "Show all groups", which covers a corner of its place.
+    QCOMPARE(recorder.controls(), QStringList { u"Label2"_s });
+    // What the number leaves out under the button is what the button hides.
+    const QImage masked = window->grab().toImage();
+    number->clearMask();
+    QCOMPARE(window->grab().toImage(), masked);
 }
 
 QTEST_MAIN(TestFigure)

@@ -40,9 +40,9 @@ Form2::Form2(Form1 &mainWindow, const Clock &clock)
 // "Show all groups" first, so it holds the focus.
 void Form2::createButton()
 {
-    QPushButton *showAllButton
+    m_showAllButton
         = addButton(this, u"Command1"_s, u"Show all groups"_s, twipsRect(3360, 3240, 2295, 735));
-    connect(showAllButton, &QPushButton::clicked, this, &Form2::showAllGroups);
+    connect(m_showAllButton, &QPushButton::clicked, this, &Form2::showAllGroups);
 }
 
 // The list the members appear in, in large type.
@@ -80,7 +80,7 @@ void Form2::startTimers(const Clock &clock)
     connect(m_revealTimer, &QTimer::timeout, this, &Form2::revealNext);
     connect(m_blinkTimer, &SightTimer::elapsed, m_groupNumber, [this](qint64 blinks) {
         if (blinks % 2)
-            m_groupNumber->setVisible(m_groupNumber->isHidden());
+            blink();
     });
 }
 
@@ -110,6 +110,15 @@ void Form2::revealNext()
         m_blinkTimer->stop();
         m_groupNumber->hide();
     }
+}
+
+void Form2::blink()
+{
+    // The number lies beneath a corner of "Show all groups", which hides it there. Masked off
+    // where the button covers it, it shows and hides without the button being drawn again.
+    const QRect covered = m_showAllButton->geometry().translated(-m_groupNumber->pos());
+    m_groupNumber->setMask(QRegion(m_groupNumber->rect()).subtracted(covered));
+    m_groupNumber->setVisible(m_groupNumber->isHidden());
 }
 
 void Form2::showAllGroups()

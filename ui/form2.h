@@ -8,6 +8,7 @@
 
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QTimer;
 
 namespace ui {
@@ -36,9 +37,11 @@ private:
     void startTimers(const Clock &clock);
     void captionGroup();
     void revealNext();
+    void blink();
     void showAllGroups();
 
     Form1 &m_main;
+    QPushButton *m_showAllButton;
     QLabel *m_heading;
     QLabel *m_groupNumber; // blinks while the members appear
     QLabel *m_announcer; // speaks each member as it appears
