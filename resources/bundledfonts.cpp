@@ -5,6 +5,7 @@
 #include "resources/bundledfonts.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -15,8 +16,10 @@ QString bundledFontFamily()
         QString registered;
         for (const QString &file :
             { u":/fonts/LiberationSans-Regular.ttf"_s, u":/fonts/LiberationSans-Bold.ttf"_s }) {
-            const QStringList families
-                = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file));
+            // Registered where they lie in the program, stored uncompressed: read from a file of
+            // their own, each would be held in memory twice, as registered and as drawn from.
+            const QStringList families = QFontDatabase::applicationFontFamilies(
+                QFontDatabase::addApplicationFontFromData(QResource(file).uncompressedData()));
             // Without them the windows would fall back to a system font that does not fit the
             // designed places, without a word.
             if (families.isEmpty())
