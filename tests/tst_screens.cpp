@@ -9,6 +9,7 @@
 
 #include "tests/windowtesting.h"
 #include "ui/form1.h"
+#include "ui/programwindow.h"
 #include "ui/screenfit.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 
 #include "ui/colourfigure.h"
 
-#include "ui/screenfit.h"
+#include "ui/programwindow.h"
 #include "ui/sighttimer.h"
 
 #include <QBitmap>

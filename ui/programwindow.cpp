@@ -50,4 +50,10 @@ void ProgramWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+qreal windowScale(const QWidget *window)
+{
+    const auto *programWindow = qobject_cast<const ProgramWindow *>(window);
+    return programWindow ? programWindow->scale() : designScale();
+}
+
 } // namespace ui

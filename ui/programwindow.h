@@ -36,4 +36,7 @@ private:
     bool m_shown = false;
 };
 
+// The scale a window is drawn at: a program window's, or the design's for any other window.
+qreal windowScale(const QWidget *window);
+
 } // namespace ui

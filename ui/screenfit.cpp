@@ -6,7 +6,6 @@
 
 #include "ui/desktop.h"
 #include "ui/panel.h"
-#include "ui/programwindow.h"
 #include "ui/windowscroll.h"
 
 #include <QGuiApplication>
@@ -206,12 +205,6 @@ void ScreenFit::rescale(qreal scale)
             control->adjustSize();
     }
     m_window->update();
-}
-
-qreal windowScale(const QWidget *window)
-{
-    const auto *programWindow = qobject_cast<const ProgramWindow *>(window);
-    return programWindow ? programWindow->scale() : designScale();
 }
 
 } // namespace ui

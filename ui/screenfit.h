@@ -128,7 +128,4 @@ private:
     QTimer m_refit; // gathers the signals of one change of the monitors into one fit
 };
 
-// The scale a window is drawn at: a program window's, or the design's for any other window.
-qreal windowScale(const QWidget *window);
-
 } // namespace ui
