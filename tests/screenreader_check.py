@@ -37,6 +37,8 @@ PROMPTLY = 1.0
 REVEAL_TICK = 2.5
 # A button as each Orca names its kind: "push button" up to 48, "button" from then on.
 BUTTON = r"(?:push )?button"
+# The word between a team and its region: "from", which two teams spell "form".
+JOINED = r" f(?:rom|orm) "
 
 
 def unannounced(text):
@@ -174,20 +176,20 @@ def typical_run(check, speech, display, program):
     time.sleep(max(0.0, pressed + REVEAL_TICK * (members + 1) + 1 - time.monotonic()))
     speech.quiet()
     revealed = [(at, unannounced(text)) for at, text in speech.since()
-                if " from " in text and not text.startswith("Swedens group")]
+                if re.search(JOINED, text) and not text.startswith("Swedens group")]
     # Each is heard whole, once it has appeared; the window's own speech, which comes first, may
     # hold it back a few seconds.
     check(f"each of the {members} members is heard whole as it appears",
           len(revealed) == members
           and all(at - pressed > REVEAL_TICK * (i + 1) - 0.1 for i, (at, _) in enumerate(revealed))
-          and all(re.fullmatch(r".+ from [A-Z][\w -]+", text) for _, text in revealed)
+          and all(re.fullmatch(rf".+{JOINED}[A-Z][\w -]+", text) for _, text in revealed)
           and revealed[-1][0] - pressed < REVEAL_TICK * (members + 2),
           str([(round(at - pressed, 2), text) for at, text in revealed]))
     check("Sweden is revealed first", revealed and revealed[0][1].startswith("Sweden from"),
           str(revealed))
     window = rf"^Swedens group|^notification$|^Show all groups {BUTTON}\.?$"
     check("nothing else is heard while the members are revealed, the blinking number least",
-          all(" from " in text or re.search(window, text) or "space".startswith(text)
+          all(re.search(JOINED, text) or re.search(window, text) or "space".startswith(text)
               for text in speech.texts()),
           str(speech.texts()))
 
@@ -222,12 +224,12 @@ def typical_run(check, speech, display, program):
     speech.quiet()
     speech.step()
     keys(display, "Tab")
-    speech.wait(r" from ", 5)
+    speech.wait(JOINED, 5)
     speech.quiet()
     said = [unannounced(text) for text in speech.texts() if not "tab".startswith(text)]
     check("Tab to the next box speaks its group, then what it holds, and nothing else",
           len(said) == 2 and said[0] == "Group 2 combo box"
-          and said[1].count(" from ") in (3, 4), str(speech.texts()))
+          and len(re.findall(JOINED, said[1])) in (3, 4), str(speech.texts()))
     members = said[1].split(", ") if len(said) == 2 else []
     # A member chosen from the box's list is spoken in the list, then as the box shows it: alone
     # (Orca 43) or as the box's value (Orca 48 on).
@@ -275,7 +277,7 @@ def typical_run(check, speech, display, program):
           f"The search team are in group {group}" in said, said)
     check("the found box is heard with its members",
           f"Group {group}" in said and "Sweden from North Europe" in said
-          and said.count(" from ") >= 2, said)
+          and len(re.findall(JOINED, said)) >= 2, said)
 
     # Back over the boxes before Sweden's, the search button and box, to the knockout button.
     keys(display, *["shift+Tab"] * (group + 2))
