@@ -63,6 +63,10 @@ protected:
 // and the style, which keys the pictures of frames and buttons it keeps by palette, would draw
 // every one of them afresh; coming from the style, they leave the one application palette that
 // every widget shares.
+//
+// The design's font is the application's too, though every window sets its own: an edit field
+// lays out its text in the application's font as it is made, before it takes its window's, and
+// the desktop's font would be found and loaded for that alone.
 void useDesignLook()
 {
     if (dynamic_cast<PaperStyle *>(QApplication::style()))
@@ -70,6 +74,7 @@ void useDesignLook()
     auto *style = new PaperStyle(u"Fusion"_s);
     QApplication::setStyle(style);
     qApp->installEventFilter(style);
+    QApplication::setFont(designFont(u"MS Sans Serif"_s, 8.25));
     keepDesignPalette(); // one the desktop set before, which the style's palette does not replace
 }
 
