@@ -8,13 +8,39 @@
 #include "ui/panel.h"
 #include "ui/toolkit.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace ui {
+namespace {
+
+// The world map, holding its picture at the size it is drawn and no larger: scaled to the map's
+// pixels from the program's picture, read again when the map's size changes, and scaled by the
+// label itself only when the screen's pixel ratio changes between two sizes.
+class WorldMap : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        const qreal ratio = devicePixelRatioF();
+        QPixmap map = QPixmap::fromImage(
+            ownPicture(u":/worldmap.png"_s)
+                .scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        map.setDevicePixelRatio(ratio);
+        setPixmap(map);
+    }
+};
+
+} // namespace
 
 frmSplash::frmSplash(QWidget *mainWindow)
     // A plain window, not a splash screen, which some window managers keep above the main window.
@@ -62,12 +88,11 @@ void frmSplash::createProductName(Panel *panel)
 
 void frmSplash::createWorldMap(Panel *panel)
 {
-    auto *worldMap = new QLabel(panel);
+    auto *worldMap = new WorldMap(panel);
     worldMap->setObjectName(u"imgLogo"_s);
     worldMap->setAccessibleName(u"World map"_s);
-    worldMap->setGeometry(twipsRect(120, 1395, 2895, 2145));
-    worldMap->setPixmap(ownPicture(u":/worldmap.png"_s));
     worldMap->setScaledContents(true);
+    worldMap->setGeometry(twipsRect(120, 1395, 2895, 2145));
 }
 
 // The title beside the map, the program's version as the build gives it, and the credit.

@@ -110,17 +110,17 @@ QIcon globeIcon()
 {
     QIcon globe;
     for (const QString &path : { u":/globe-16.png"_s, u":/globe-32.png"_s })
-        globe.addPixmap(ownPicture(path));
+        globe.addPixmap(QPixmap::fromImage(ownPicture(path)));
     return globe;
 }
 
-QPixmap ownPicture(const QString &path)
+QImage ownPicture(const QString &path)
 {
     // Read by Qt's own PNG reader, named: left to find a reader itself, Qt would first load every
     // image plugin the machine has, and their libraries, only to ask each whether it reads PNG.
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
 }
 
 QString creditText()

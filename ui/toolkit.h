@@ -15,7 +15,7 @@
 
 class QIcon;
 class QLabel;
-class QPixmap;
+class QImage;
 class QPushButton;
 class QTimer;
 class QWidget;
@@ -45,7 +45,7 @@ void setBackground(QWidget *widget, QPalette::ColorRole role, const QColor &colo
 // The program's icon: the globe, showing the Americas.
 QIcon globeIcon();
 // One of the program's own PNG pictures, from its resources.
-QPixmap ownPicture(const QString &path);
+QImage ownPicture(const QString &path);
 
 // The credit line every window carries at the foot.
 QString creditText();
