@@ -224,7 +224,8 @@ void TestAccessibility::controlsAreNamed()
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(QString, description);
-    if (window != u"frmSplash" && window != u"Form1")
+    // Sweden's group is handed over in a list the draw makes.
+    if (window != u"frmSplash" && (window != u"Form1" || control == u"List1"))
         generateGroups(m_main);
     if (window == u"Form3")
         button(u"KnockOut"_s)->click();

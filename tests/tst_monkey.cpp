@@ -240,7 +240,9 @@ QString TestMonkey::brokenRule() const
     const bool drawn = mainControl(u"Generate"_s)->isHidden();
     if (drawn == mainControl(u"Command2"_s)->isHidden())
         return u"\"Generate the groups\" and \"Exit\" are both shown or both hidden"_s;
-    const int listed = m_main->List1->count();
+    if (drawn != (m_main->List1 != nullptr))
+        return drawn ? u"no hidden list after the draw"_s : u"a hidden list before the draw"_s;
+    const int listed = drawn ? m_main->List1->count() : 0;
     if (listed != 0 && listed != 3 && listed != 4)
         return u"the hidden list holds %1 entries"_s.arg(listed);
     // The boxes hold their groups, and nothing typed into them.

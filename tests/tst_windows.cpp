@@ -106,7 +106,6 @@ void TestWindows::startsWithOnlyTheDrawButton()
     QVERIFY(button(u"Command2"_s)->isHidden());
     QVERIFY(button(u"Search3"_s)->isHidden());
     QVERIFY(m_main->textrSökt->isHidden());
-    QVERIFY(m_main->List1->isHidden());
     QVERIFY(button(u"KnockOut"_s)->isVisible());
     QVERIFY(!button(u"KnockOut"_s)->isEnabled());
     for (int i = 0; i < 62; ++i) {
@@ -196,6 +195,7 @@ void TestWindows::drawFillsTheGroups()
     }
     const QStringList sweden
         = items(control<QComboBox>(m_main, u"Combo(%1)"_s.arg(m_main->lagNr - 1)));
+    QVERIFY(m_main->List1->isHidden());
     QCOMPARE(m_main->List1->count(), sweden.size());
     for (int i = 0; i < sweden.size(); ++i)
         QCOMPARE(m_main->List1->item(i)->text(), sweden[i]);

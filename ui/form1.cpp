@@ -178,8 +178,7 @@ void Form1::createGroupBoxes()
     }
 }
 
-// The search's result, the hidden hand-over list of Sweden's group, the credits, and the announcer
-// that speaks a search's result.
+// The search's result, the credits, and the announcer that speaks a search's result.
 void Form1::createResultAndCredits()
 {
     m_resultLabel = addLabel(this, u"Label1"_s, QString(), twipsRect(7320, 360, 4335, 375),
@@ -187,14 +186,21 @@ void Form1::createResultAndCredits()
     // Its name is its caption, so that a screen reader's review of the window reads the result
     // where it is shown; the announcer speaks it once, when a search makes it.
     m_resultLabel->setAccessibleDescription(u"Search result"_s);
+    addLabel(this, u"Label2"_s, u"Based on FIFA:s ranking from April 2007"_s, 480, 8520, font());
+    addLabel(this, u"Label22"_s, creditText(), 10320, 8520, font());
+    m_announcer = addAnnouncer(this);
+}
+
+// The hidden list that hands Sweden's group to its window, made by the draw that fills it: made
+// with the window, it would take its share of the start and of the memory for a list never seen.
+void Form1::createSwedensGroupList()
+{
     List1 = new QListWidget(this);
     List1->setObjectName(u"List1"_s);
     List1->setAccessibleName(u"Sweden's group"_s);
     List1->setGeometry(twipsRect(8040, 240, 2295, 450));
     List1->hide();
-    addLabel(this, u"Label2"_s, u"Based on FIFA:s ranking from April 2007"_s, 480, 8520, font());
-    addLabel(this, u"Label22"_s, creditText(), 10320, 8520, font());
-    m_announcer = addAnnouncer(this);
+    List1->stackUnder(m_announcer); // in its designed place among the controls
 }
 
 Form1::~Form1()
@@ -241,6 +247,7 @@ void Form1::generateClicked()
     if (auto *box = qobject_cast<QComboBox *>(focusWidget()))
         box->lineEdit()->deselect();
     lagNr = draw::findSwedenGroup(m_draw.groupTeams);
+    createSwedensGroupList();
     if (lagNr > 0)
         List1->addItems(itemTexts(m_groupBoxes[lagNr - 1]));
     m_searchButton->show();

@@ -39,7 +39,7 @@ public:
 
     qint16 lagNr = 0; // Sweden's group once drawn
     qint16 foundTeam = 0; // trueFlag while a search is finding its text
-    QListWidget *List1; // Sweden's group, for Sweden's group window to reveal
+    QListWidget *List1 = nullptr; // Sweden's group, for its window to reveal; made by the draw
     QLineEdit *textrSökt; // the search text
 
 protected:
@@ -51,6 +51,7 @@ private:
     void createSearch();
     void createGroupBoxes();
     void createResultAndCredits();
+    void createSwedensGroupList();
     void generateClicked();
     void searchClicked();
     void knockOutClicked();
