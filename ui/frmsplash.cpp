@@ -14,6 +14,8 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace ui {
@@ -32,11 +34,11 @@ protected:
     {
         QLabel::resizeEvent(event);
         const qreal ratio = devicePixelRatioF();
-        QPixmap map = QPixmap::fromImage(
-            ownPicture(u":/worldmap.png"_s)
-                .scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        map.setDevicePixelRatio(ratio);
-        setPixmap(map);
+        QImage map = ownPicture(u":/worldmap.png"_s);
+        map = map.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPixmap picture = QPixmap::fromImage(std::move(map));
+        picture.setDevicePixelRatio(ratio);
+        setPixmap(picture);
     }
 };
 
