@@ -14,8 +14,8 @@
 #include <QRect>
 
 class QIcon;
-class QLabel;
 class QImage;
+class QLabel;
 class QPushButton;
 class QTimer;
 class QWidget;
