@@ -288,7 +288,8 @@ def typical_run(check, speech, display, program):
     keys(display, "space")
     at, _ = speech.wait(r"Possible knockout matches", 5)
     check("the knockout window is heard with its heading within a second",
-          at is not None and at - pressed < PROMPTLY, str(speech.texts()))
+          at is not None and at - pressed < PROMPTLY,
+          f"after {at - pressed:.2f} s" if at else str(speech.texts()))
     # The main window, going behind, moves its focus off the button it disables.
     check("nothing of the main window is heard before it, the key's echo aside",
           at is not None and {text for start, text in speech.since() if start < at} <= {"space"},
