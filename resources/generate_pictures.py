@@ -29,6 +29,8 @@ next to itself.
 
 import math
 import os
+import struct
+import zlib
 
 from PIL import Image, ImageDraw
 
@@ -579,7 +581,29 @@ def draw_worldmap(path):
     lines = lines.resize((MAP_WIDTH, MAP_HEIGHT), Image.BOX)
     lines = lines.point(lambda v: min(255, int(v * BORDER_BOOST)))
     black = Image.new("RGB", (MAP_WIDTH, MAP_HEIGHT), BLACK)
-    Image.composite(black, fills, lines).save(path, optimize=False)
+    save_unfiltered(Image.composite(black, fills, lines), path)
+
+
+def save_unfiltered(image, path):
+    """Save an RGB image as a PNG whose rows are stored as they are.
+
+    Rows filtered against their neighbours, as Pillow does, make a larger
+    file for this map, and one the program takes longer to read at every
+    start: the reader undoes the filter pixel by pixel.
+    """
+    width, height = image.size
+    row = width * 3
+    pixels = image.tobytes()
+    rows = b"".join(b"\0" + pixels[y * row:(y + 1) * row] for y in range(height))
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data)))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    with open(path, "wb") as png:
+        png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                  + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 # ---------------------------------------------------------------------------
