@@ -228,6 +228,9 @@ void TestScaling::captionsFit()
     openEveryWindow();
     QWidget *shown = openWindow(window);
     QVERIFY(shown);
+    // The labels of one line that the design gives a size of their own: the search's result and
+    // the number of Sweden's group.
+    const QStringList placedBySize { u"Form1/Label1"_s, u"Form2/Label2"_s };
     int checked = 0;
     for (QWidget *control : shown->findChildren<QWidget *>()) {
         // A button hidden now shows in another state of the window ("Generate the groups").
@@ -246,6 +249,9 @@ void TestScaling::captionsFit()
             else
                 QVERIFY2(
                     room.size().expandedTo(label->sizeHint()) == room.size(), qPrintable(place));
+            // Every other label is as large as its caption, at every scale.
+            if (!label->wordWrap() && !placedBySize.contains(place))
+                QVERIFY2(label->size() == label->sizeHint(), qPrintable(place));
             ++checked;
         } else if (auto *button = qobject_cast<QPushButton *>(control)) {
             QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(place));

@@ -6,6 +6,7 @@
 
 #include "ui/desktop.h"
 #include "ui/panel.h"
+#include "ui/toolkit.h"
 #include "ui/windowscroll.h"
 
 #include <QGuiApplication>
@@ -202,7 +203,7 @@ void ScreenFit::rescale(qreal scale)
         const QRectF place(original.geometry);
         control->setGeometry(QRectF(place.topLeft() * by, place.size() * by).toRect());
         if (original.sizedToCaption)
-            control->adjustSize();
+            fitToCaption(static_cast<QLabel *>(control));
     }
     m_window->update();
 }

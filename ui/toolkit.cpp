@@ -170,7 +170,18 @@ QTimer *addTimer(QObject *parent, const QString &name, int intervalMs)
 void setCaption(QLabel *label, const QString &caption)
 {
     label->setText(caption);
-    label->adjustSize();
+    fitToCaption(label);
+}
+
+void fitToCaption(QLabel *label)
+{
+    // The size the label's size hint gives, measured once: the hint measures the text three times,
+    // for its width, the height of one line and the narrowest width it could wrap to. The lines'
+    // alignment changes where they lie, not how much room they take.
+    Q_ASSERT(!label->wordWrap());
+    label->resize(label->fontMetrics()
+                      .boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, label->text())
+                      .size());
 }
 
 void showActive(QWidget *window)
