@@ -228,8 +228,8 @@ void TestScaling::captionsFit()
     openEveryWindow();
     QWidget *shown = openWindow(window);
     QVERIFY(shown);
-    // The labels of one line that the design gives a size of their own: the search's result and
-    // the number of Sweden's group.
+    // The labels that do not wrap but that the design gives a size of their own: the search's
+    // result and the number of Sweden's group.
     const QStringList placedBySize { u"Form1/Label1"_s, u"Form2/Label2"_s };
     int checked = 0;
     for (QWidget *control : shown->findChildren<QWidget *>()) {

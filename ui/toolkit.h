@@ -68,7 +68,7 @@ QTimer *addTimer(QObject *parent, const QString &name, int intervalMs);
 // Replaces a label's caption and sizes the label to it again.
 void setCaption(QLabel *label, const QString &caption);
 
-// Sizes a label of one line of plain text to its caption, as its size hint would.
+// Sizes a label of plain text whose lines do not wrap to its caption, as its size hint would.
 void fitToCaption(QLabel *label);
 
 // Shows the window, brings it to the front and makes it the active window.
