@@ -179,9 +179,9 @@ void fitToCaption(QLabel *label)
     // for its width, the height of one line and the narrowest width it could wrap to. The lines'
     // alignment changes where they lie, not how much room they take.
     Q_ASSERT(!label->wordWrap());
-    label->resize(label->fontMetrics()
-                      .boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, label->text())
-                      .size());
+    const QRect caption
+        = label->fontMetrics().boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, label->text());
+    label->resize(caption.size());
 }
 
 void showActive(QWidget *window)
