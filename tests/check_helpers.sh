@@ -24,6 +24,12 @@ wait_for() {
     done
 }
 
+# XWayland drops the first fake input event a session sends it where the compositor emulates no
+# input for it (wlroots' labwc and sway): it would be the first click on the program. A move of
+# the pointer by a pixel and back goes first; whichever of the two arrives leaves it where it was
+# or a pixel off, before there is a window to point at.
+prime_fake_input() { xdotool mousemove_relative 1 1 mousemove_relative -- -1 -1; }
+
 # The program's shown window of the given title, in hexadecimal as xprop writes it; empty if none.
 window() {
     local id

@@ -106,7 +106,9 @@ views_agree() {
         "$shots/start-overlap.png"
     convert "$shots/end.png" -crop "${overlap_width}x${overlap_height}+${margin}+${margin}" \
         +repage "$shots/end-overlap.png"
-    [ "$(compare -metric AE "$shots/start-overlap.png" "$shots/end-overlap.png" null: 2>&1)" = 0 ]
+    # The count of pixels that differ, which ImageMagick 7.1.2 follows with its share, "0 (0)".
+    compare -metric AE "$shots/start-overlap.png" "$shots/end-overlap.png" null: 2>&1 |
+        awk '{ exit $1 != 0 }'
 }
 
 # Fails unless the window of the given title, whose design is $2 x $3 pixels, lies whole on the
@@ -139,7 +141,7 @@ start_manager() {
         i3 -c "$shots/i3.config" >>"$log" 2>&1 &
         ;;
     # The compositor runs the check, its window manager already on XWayland's display.
-    *-wayland) ;;
+    *-wayland) prime_fake_input ;;
     *) fail "unknown window manager" ;;
     esac
     wait_for 60 eval "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||

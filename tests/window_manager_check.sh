@@ -116,7 +116,7 @@ start_manager() {
     # GNOME's window manager, in its X11 mode, which composites always.
     mutter) mutter --x11 --replace >>"$log" 2>&1 & ;;
     # The compositor runs the check, its window manager already on XWayland's display.
-    *-wayland) ;;
+    *-wayland) prime_fake_input ;;
     *) fail "unknown window manager" ;;
     esac
     wait_for 60 eval "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
