@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+#include <cfloat>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -15,10 +16,13 @@ namespace draw {
 // The value rounded to single precision, as its type says, on every processor. On x87, all that
 // Debian's i386 may assume, GCC computes float expressions in 80-bit registers and rounds them only
 // when it stores them (for C++ no option of GCC 12 makes it round each operation), so u * 30 + 1
-// would round once, not twice, and pick another index for some u than on amd64 or arm64. A store
-// through volatile it must make; where floats are computed as floats it changes no value.
+// would round once, not twice, and pick another index for some u than on amd64 or arm64. There it
+// must make a store through volatile; where floats are computed as floats, the value is rounded
+// already, and the store would only hold up every draw.
 inline float roundedToFloat(float value)
 {
+    if constexpr (FLT_EVAL_METHOD == 0)
+        return value;
     volatile float stored = value;
     return stored;
 }
