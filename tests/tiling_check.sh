@@ -108,7 +108,7 @@ views_agree() {
         +repage "$shots/end-overlap.png"
     # The count of pixels that differ, which ImageMagick 7.1.2 follows with its share, "0 (0)".
     compare -metric AE "$shots/start-overlap.png" "$shots/end-overlap.png" null: 2>&1 |
-        awk '{ exit $1 != 0 }'
+        awk 'NR == 1 { same = $1 == 0 } END { exit !same }'
 }
 
 # Fails unless the window of the given title, whose design is $2 x $3 pixels, lies whole on the
