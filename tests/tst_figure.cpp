@@ -9,11 +9,12 @@
 #include "ui/form2.h"
 #include "ui/form3.h"
 
+#include <QBackingStore>
+#include <QBitmap>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -81,6 +82,28 @@ void settle()
     }
 }
 
+QImage toRgb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The window's pixels where two pictures of it differ, rounded outwards from the device's.
+QRegion differingPixels(QImage a, const QImage &b)
+{
+    QPainter painter(&a);
+    painter.setCompositionMode(QPainter::CompositionMode_Difference);
+    painter.drawImage(0, 0, b);
+    painter.end();
+    const QRegion onDevice(
+        QBitmap::fromImage(a.createMaskFromColor(qRgb(0, 0, 0), Qt::MaskInColor)));
+    const qreal ratio = a.devicePixelRatio();
+    QRegion inWindow;
+    for (const QRect &rect : onDevice)
+        inWindow
+            += QRectF(QPointF(rect.topLeft()) / ratio, QSizeF(rect.size()) / ratio).toAlignedRect();
+    return inWindow;
+}
+
 qint64 area(const QRegion &region)
 {
     qint64 pixels = 0;
@@ -100,8 +123,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void tickRepaintsOnlyTheOutline_data();
-    void tickRepaintsOnlyTheOutline();
+    void tickPaintsOnlyTheOutline_data();
+    void tickPaintsOnlyTheOutline();
     void regionIsANarrowBandHoldingTheOutline_data();
     void regionIsANarrowBandHoldingTheOutline();
     void paintsThePixelsOfTheOutlineStroked_data();
@@ -156,12 +179,12 @@ QWidget *TestFigure::openFetchedWindow()
     return opened;
 }
 
-void TestFigure::tickRepaintsOnlyTheOutline_data()
+void TestFigure::tickPaintsOnlyTheOutline_data()
 {
     windowsData();
 }
 
-void TestFigure::tickRepaintsOnlyTheOutline()
+void TestFigure::tickPaintsOnlyTheOutline()
 {
     QFETCH(QString, timer);
     QFETCH(int, interval);
@@ -175,26 +198,32 @@ void TestFigure::tickRepaintsOnlyTheOutline()
         ui::announce(announcer, u"Sweden"_s);
     settle();
 
+    // What the window shows, the pixels it hands to the display, and what painting the whole
+    // window afresh shows.
+    const auto onScreen = [window] {
+        QPaintDevice *shown = window->backingStore()->paintDevice();
+        return shown->devType() == QInternal::Image ? toRgb(static_cast<QImage *>(shown)->copy())
+                                                    : QImage();
+    };
+    const auto afresh = [window] { return toRgb(window->grab().toImage()); };
+    QTRY_COMPARE(onScreen(), afresh());
     PaintRecorder recorder(window);
     for (int tick = 0; tick < 3; ++tick) {
+        const QImage before = onScreen();
+        const quint32 colour = figure->cycle().figureColour;
         recorder.clear();
         QVERIFY(QMetaObject::invokeMethod(window->findChild<QTimer *>(timer), "timeout"));
-        QTRY_VERIFY(recorder.events() > 0);
         settle();
-        const QRegion outline = figure->region() & window->rect();
-        QVERIFY2(recorder.painted().subtracted(outline).isEmpty(),
-            "a tick repainted more than the figure's region");
-        QVERIFY2(outline.subtracted(recorder.painted()).isEmpty(),
-            "a tick left part of the figure's region unpainted");
+        QVERIFY(figure->cycle().figureColour != colour);
         // The figure lies beside and beneath the controls, which stay as they are.
         QCOMPARE(recorder.controls(), QStringList());
+        const QImage after = onScreen();
+        const QRegion changed = differingPixels(before, after);
+        QVERIFY2(!changed.isEmpty(), "a tick left the figure's colour as it was");
+        QVERIFY2(changed.subtracted(figure->region()).isEmpty(),
+            "a tick changed pixels outside the figure's region");
+        QCOMPARE(after, afresh());
     }
-    // What the ticks left on the screen is what painting the whole window afresh shows (Qt's
-    // offscreen screen shows a window's pixels one to one).
-    const auto picture = [](const QPixmap &pixmap) {
-        return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-    };
-    QCOMPARE(picture(window->screen()->grabWindow(window->winId())), picture(window->grab()));
 }
 
 void TestFigure::regionIsANarrowBandHoldingTheOutline_data()

@@ -40,8 +40,7 @@ ColourFigure::ColourFigure(
 void ColourFigure::moveOn(qint64 ticks)
 {
     m_cycle.advance(ticks);
-    // One repaint of the band, which the window hands to the display in one piece.
-    m_window->repaint(region());
+    Q_EMIT colourChanged();
 }
 
 QRectF ColourFigure::outline() const

@@ -40,6 +40,10 @@ public:
     // The part of the window within the figure's band: controls there are not repainted by a tick.
     QRect interior() const;
 
+Q_SIGNALS:
+    // A tick moved the colour on: the window paints the region again.
+    void colourChanged();
+
 private:
     // The pixels of the figure on a device of the given pixel ratio, with the pen of the scale the
     // window is drawn at, in the device's pixels and, rounded outwards and inwards, in the
@@ -54,7 +58,7 @@ private:
         QRegion solidInWindow;
     };
 
-    // Moves the colour on by the given ticks and repaints the figure.
+    // Moves the colour on by the given ticks.
     void moveOn(qint64 ticks);
     QRectF outline() const;
     const Pixels &pixels(qreal ratio) const;

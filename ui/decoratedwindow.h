@@ -6,6 +6,8 @@
 
 #include "ui/programwindow.h"
 
+class QPainter;
+class QRegion;
 class QString;
 
 namespace ui {
@@ -28,6 +30,11 @@ protected:
     const ColourFigure &figure() const { return *m_figure; }
 
 private:
+    void paintFigure();
+    // The window's own pixels in the area, beneath its controls: its background, and the figure
+    // where it lies.
+    void paintOwnPixels(QPainter &painter, const QRegion &area) const;
+
     ColourFigure *m_figure;
 };
 
