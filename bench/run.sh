@@ -7,7 +7,7 @@
 # Measures the program against references built in the same tree, side by side in one run, and
 # prints one table with a guide to reading it: each time beside the same work counted in
 # instructions under callgrind, which the machine's load does not move. Run by hand on a quiet
-# machine; it takes about eight minutes after the build.
+# machine; it takes about ten minutes after the build.
 # Usage: bash bench/run.sh
 # Installs what is missing (as root), builds the benchmarks into build-bench (Release), and runs
 # the window measurements on a virtual X display of their own.
@@ -28,7 +28,7 @@ fi
 
 STARTS=9          # starts of the program and of each start reference, taken in turns
 CLICKS=5          # processes that each time a repaint and the click
-CPU_RUNS=5        # runs of the three cycling windows, and as many of the reference, in turns
+CPU_RUNS=9        # runs of the three cycling windows, and as many of the reference, in turns
 MINIMIZED_RUNS=3  # the same with every window minimized
 CPU_SECONDS=10
 ODDS_RUNS=3       # simulations by draw-odds on one thread, and as many on two
