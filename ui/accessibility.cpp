@@ -219,7 +219,8 @@ QLabel *addAnnouncer(QWidget *parent)
 {
     // Inside the window, as every control is, but without a caption or a background it paints
     // nothing, and the mouse goes through it. It is not repainted either: a repaint of the window
-    // around it, such as a colour figure's tick in the corner where it lies, passes it by.
+    // around it passes it by, and a colour figure's tick, in the corner where it lies, paints over
+    // it.
     auto *announcer = new QLabel(parent);
     announcer->setObjectName(u"announcer"_s);
     announcer->setGeometry(0, 0, 1, 1);
