@@ -41,13 +41,15 @@ public:
 
     const QRegion &painted() const { return m_painted; }
     int events() const { return m_events; }
-    // The controls among the painted, by name.
+    // The controls among the painted, by name, and their places in the window.
     const QStringList &controls() const { return m_controls; }
+    const QList<QRect> &controlPlaces() const { return m_controlPlaces; }
     void clear()
     {
         m_painted = QRegion();
         m_events = 0;
         m_controls.clear();
+        m_controlPlaces.clear();
     }
 
 protected:
@@ -56,11 +58,13 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(watched);
             if (widget->window() == m_window) {
-                const QRegion region = static_cast<QPaintEvent *>(event)->region();
-                m_painted += region.translated(widget->mapTo(m_window, QPoint(0, 0)));
+                const QPoint place = widget->mapTo(m_window, QPoint(0, 0));
+                m_painted += static_cast<QPaintEvent *>(event)->region().translated(place);
                 ++m_events;
-                if (widget != m_window)
+                if (widget != m_window) {
                     m_controls.append(widget->objectName());
+                    m_controlPlaces.append(QRect(place, widget->size()));
+                }
             }
         }
         return QObject::eventFilter(watched, event);
@@ -71,6 +75,7 @@ private:
     QRegion m_painted;
     int m_events = 0;
     QStringList m_controls;
+    QList<QRect> m_controlPlaces;
 };
 
 // Lets every repaint already asked for reach the windows.
@@ -215,8 +220,12 @@ void TestFigure::tickPaintsOnlyTheOutline()
         QVERIFY(QMetaObject::invokeMethod(window->findChild<QTimer *>(timer), "timeout"));
         settle();
         QVERIFY(figure->cycle().figureColour != colour);
-        // The figure lies beside and beneath the controls, which stay as they are.
-        QCOMPARE(recorder.controls(), QStringList());
+        // The figure lies beside and beneath the controls, which stay as they are; only those
+        // that reach into its band, as the bars of a window that scrolls, are drawn over it again.
+        QVERIFY2(recorder.painted().subtracted(figure->region()).isEmpty(),
+            "a tick repainted more than the figure's region");
+        for (const QRect &place : recorder.controlPlaces())
+            QVERIFY2(!figure->interior().contains(place), "a tick repainted a control within it");
         const QImage after = onScreen();
         const QRegion changed = differingPixels(before, after);
         QVERIFY2(!changed.isEmpty(), "a tick left the figure's colour as it was");

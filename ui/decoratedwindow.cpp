@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace ui {
 
 DecoratedWindow::DecoratedWindow(
@@ -38,8 +40,9 @@ void DecoratedWindow::paintEvent(QPaintEvent *event)
 }
 
 // A tick paints the figure's band straight into the window's pixels, and hands them to the
-// display in one piece. No control lies in the band; but a repaint through Qt would compare the
-// band, whose bounds are the window's, with every control in the window, to paint none of them.
+// display in one piece: a repaint through Qt would compare the band, whose bounds are the
+// window's, with every control in the window, to paint none of them. Where controls reach into
+// the band, as in a window that scrolls, Qt repaints it, and draws them over it.
 void DecoratedWindow::paintFigure()
 {
     const QRegion band = m_figure->region() & rect();
@@ -48,12 +51,29 @@ void DecoratedWindow::paintFigure()
         update(band); // when it can be seen again
         return;
     }
+    if (hasControlIn(band)) {
+        repaint(band);
+        return;
+    }
     store->beginPaint(band);
     QPainter painter(store->paintDevice());
     paintOwnPixels(painter, band);
     painter.end();
     store->endPaint();
     store->flush(band);
+}
+
+// Whether a control that paints reaches into the band: the bars of a window that scrolls, and the
+// controls scrolled beneath the band. Most lie well within it, which is quicker to tell.
+bool DecoratedWindow::hasControlIn(const QRegion &band) const
+{
+    const QRect interior = m_figure->interior();
+    const QObjectList &objects = children();
+    return std::any_of(objects.begin(), objects.end(), [&](const QObject *object) {
+        const auto *control = qobject_cast<const QWidget *>(object);
+        return control && !control->isWindow() && control->isVisible() && control->updatesEnabled()
+            && !interior.contains(control->geometry()) && band.intersects(control->geometry());
+    });
 }
 
 void DecoratedWindow::paintOwnPixels(QPainter &painter, const QRegion &area) const

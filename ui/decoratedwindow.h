@@ -31,6 +31,7 @@ protected:
 
 private:
     void paintFigure();
+    bool hasControlIn(const QRegion &band) const;
     // The window's own pixels in the area, beneath its controls: its background, and the figure
     // where it lies.
     void paintOwnPixels(QPainter &painter, const QRegion &area) const;
